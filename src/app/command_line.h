@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Invalid };
+    Action action = Action::Run;
+    std::optional<std::string> script;  // run headless with this script
+    int scale = 0;                      // window scale; 0 = the largest that fits
+    bool fullscreen = false;
+    std::string error;  // why the arguments were refused
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace app

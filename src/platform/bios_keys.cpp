@@ -1,0 +1,232 @@
+#include "platform/bios_keys.h"
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+constexpr BiosKey K(uint8_t scan, uint8_t ch = 0) {
+    return BiosKey{scan, ch};
+}
+
+// The codes of the enhanced BIOS for the keys that type no character of their own, one
+// column per modifier.
+struct NamedKeyRow {
+    NamedKey key;
+    std::string_view name;
+    BiosKey plain, shift, ctrl, alt;
+};
+
+// Shift does not change the cursor keys' codes; the shift-state word tells them apart.
+constexpr NamedKeyRow Cursor(NamedKey key, std::string_view name, uint8_t plain, uint8_t ctrl,
+                             uint8_t alt) {
+    return {key, name, K(plain), K(plain), K(ctrl), K(alt)};
+}
+
+constexpr NamedKeyRow Function(NamedKey key, std::string_view name, uint8_t plain, uint8_t shift,
+                               uint8_t ctrl, uint8_t alt) {
+    return {key, name, K(plain), K(shift), K(ctrl), K(alt)};
+}
+
+constexpr std::array kNamedKeys = {
+    NamedKeyRow{NamedKey::Esc, "Esc", K(0x01, 0x1B), K(0x01, 0x1B), K(0x01, 0x1B), K(0x01)},
+    NamedKeyRow{NamedKey::Enter, "Enter", K(0x1C, 0x0D), K(0x1C, 0x0D), K(0x1C, 0x0A), K(0x1C)},
+    NamedKeyRow{NamedKey::Tab, "Tab", K(0x0F, 0x09), K(0x0F), K(0x94), K(0xA5)},
+    NamedKeyRow{NamedKey::Backspace, "Backspace", K(0x0E, 0x08), K(0x0E, 0x08), K(0x0E, 0x7F),
+                K(0x0E)},
+    NamedKeyRow{NamedKey::Space, "Space", K(0x39, 0x20), K(0x39, 0x20), K(0x39, 0x20),
+                K(0x39, 0x20)},
+    Cursor(NamedKey::Insert, "Insert", 0x52, 0x92, 0xA2),
+    Cursor(NamedKey::Delete, "Delete", 0x53, 0x93, 0xA3),
+    Cursor(NamedKey::Home, "Home", 0x47, 0x77, 0x97),
+    Cursor(NamedKey::End, "End", 0x4F, 0x75, 0x9F),
+    Cursor(NamedKey::PgUp, "PgUp", 0x49, 0x84, 0x99),
+    Cursor(NamedKey::PgDn, "PgDn", 0x51, 0x76, 0xA1),
+    Cursor(NamedKey::Up, "Up", 0x48, 0x8D, 0x98),
+    Cursor(NamedKey::Down, "Down", 0x50, 0x91, 0xA0),
+    Cursor(NamedKey::Left, "Left", 0x4B, 0x73, 0x9B),
+    Cursor(NamedKey::Right, "Right", 0x4D, 0x74, 0x9D),
+    Function(NamedKey::F1, "F1", 0x3B, 0x54, 0x5E, 0x68),
+    Function(NamedKey::F2, "F2", 0x3C, 0x55, 0x5F, 0x69),
+    Function(NamedKey::F3, "F3", 0x3D, 0x56, 0x60, 0x6A),
+    Function(NamedKey::F4, "F4", 0x3E, 0x57, 0x61, 0x6B),
+    Function(NamedKey::F5, "F5", 0x3F, 0x58, 0x62, 0x6C),
+    Function(NamedKey::F6, "F6", 0x40, 0x59, 0x63, 0x6D),
+    Function(NamedKey::F7, "F7", 0x41, 0x5A, 0x64, 0x6E),
+    Function(NamedKey::F8, "F8", 0x42, 0x5B, 0x65, 0x6F),
+    Function(NamedKey::F9, "F9", 0x43, 0x5C, 0x66, 0x70),
+    Function(NamedKey::F10, "F10", 0x44, 0x5D, 0x67, 0x71),
+    Function(NamedKey::F11, "F11", 0x85, 0x87, 0x89, 0x8B),
+    Function(NamedKey::F12, "F12", 0x86, 0x88, 0x8A, 0x8C),
+};
+
+constexpr bool NamedKeysInEnumOrder() {
+    for (size_t i = 0; i < kNamedKeys.size(); ++i) {
+        if (static_cast<size_t>(kNamedKeys[i].key) != i) return false;
+    }
+    return kNamedKeys.size() == static_cast<size_t>(NamedKey::F12) + 1;
+}
+static_assert(NamedKeysInEnumOrder(), "kNamedKeys is indexed by NamedKey");
+
+// A key of the US layout that types a character: its scan code, the characters without and
+// with Shift, and what Ctrl and Alt make of it.
+struct CharacterRow {
+    uint8_t scan;
+    char plain, shifted;
+    std::optional<BiosKey> ctrl;  // most digits and punctuation give nothing with Ctrl
+    BiosKey alt;
+};
+
+constexpr CharacterRow Letter(uint8_t scan, char lower) {
+    return {scan, lower, static_cast<char>(lower - 0x20), K(scan, lower - 0x60), K(scan)};
+}
+
+constexpr std::optional<BiosKey> kNoCtrl = std::nullopt;
+
+// Alt+digit, Alt+'-' and Alt+'=' have codes of their own; the rest of the punctuation gives
+// its own scan code with Alt.
+constexpr std::array kCharacterKeys = {
+    CharacterRow{0x02, '1', '!', kNoCtrl, K(0x78)},
+    CharacterRow{0x03, '2', '@', K(0x03, 0x00), K(0x79)},
+    CharacterRow{0x04, '3', '#', kNoCtrl, K(0x7A)},
+    CharacterRow{0x05, '4', '$', kNoCtrl, K(0x7B)},
+    CharacterRow{0x06, '5', '%', kNoCtrl, K(0x7C)},
+    CharacterRow{0x07, '6', '^', K(0x07, 0x1E), K(0x7D)},
+    CharacterRow{0x08, '7', '&', kNoCtrl, K(0x7E)},
+    CharacterRow{0x09, '8', '*', kNoCtrl, K(0x7F)},
+    CharacterRow{0x0A, '9', '(', kNoCtrl, K(0x80)},
+    CharacterRow{0x0B, '0', ')', kNoCtrl, K(0x81)},
+    CharacterRow{0x0C, '-', '_', K(0x0C, 0x1F), K(0x82)},
+    CharacterRow{0x0D, '=', '+', kNoCtrl, K(0x83)},
+    Letter(0x10, 'q'),
+    Letter(0x11, 'w'),
+    Letter(0x12, 'e'),
+    Letter(0x13, 'r'),
+    Letter(0x14, 't'),
+    Letter(0x15, 'y'),
+    Letter(0x16, 'u'),
+    Letter(0x17, 'i'),
+    Letter(0x18, 'o'),
+    Letter(0x19, 'p'),
+    CharacterRow{0x1A, '[', '{', K(0x1A, 0x1B), K(0x1A)},
+    CharacterRow{0x1B, ']', '}', K(0x1B, 0x1D), K(0x1B)},
+    Letter(0x1E, 'a'),
+    Letter(0x1F, 's'),
+    Letter(0x20, 'd'),
+    Letter(0x21, 'f'),
+    Letter(0x22, 'g'),
+    Letter(0x23, 'h'),
+    Letter(0x24, 'j'),
+    Letter(0x25, 'k'),
+    Letter(0x26, 'l'),
+    CharacterRow{0x27, ';', ':', kNoCtrl, K(0x27)},
+    CharacterRow{0x28, '\'', '"', kNoCtrl, K(0x28)},
+    CharacterRow{0x29, '`', '~', kNoCtrl, K(0x29)},
+    CharacterRow{0x2B, '\\', '|', K(0x2B, 0x1C), K(0x2B)},
+    Letter(0x2C, 'z'),
+    Letter(0x2D, 'x'),
+    Letter(0x2E, 'c'),
+    Letter(0x2F, 'v'),
+    Letter(0x30, 'b'),
+    Letter(0x31, 'n'),
+    Letter(0x32, 'm'),
+    CharacterRow{0x33, ',', '<', kNoCtrl, K(0x33)},
+    CharacterRow{0x34, '.', '>', kNoCtrl, K(0x34)},
+    CharacterRow{0x35, '/', '?', kNoCtrl, K(0x35)},
+};
+
+const CharacterRow* FindCharacter(char c) {
+    for (const CharacterRow& row : kCharacterKeys) {
+        if (row.plain == c || row.shifted == c) return &row;
+    }
+    return nullptr;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+struct Prefix {
+    std::string_view text;
+    uint16_t bit;
+};
+
+constexpr std::array kPrefixes = {
+    Prefix{"Alt+", kShiftAlt},
+    Prefix{"Ctrl+", kShiftCtrl},
+    Prefix{"Shift+", kShiftLeft},
+};
+
+// Removes one modifier prefix from the front of name and gives its bit, or 0. The prefix must
+// leave something behind, so "+" and the "+" of "Alt++" are the key itself.
+uint16_t TakePrefix(std::string_view& name) {
+    for (const Prefix& prefix : kPrefixes) {
+        if (name.size() > prefix.text.size() &&
+            EqualIgnoringCase(name.substr(0, prefix.text.size()), prefix.text)) {
+            name.remove_prefix(prefix.text.size());
+            return prefix.bit;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The BIOS looks at Alt first, then Ctrl, then Shift: Ctrl+Alt+Del gives the Alt code.
+std::optional<BiosKey> NamedKeyCode(NamedKey key, uint16_t modifiers) {
+    const NamedKeyRow& row = kNamedKeys[static_cast<size_t>(key)];
+    if (modifiers & kShiftAlt) return row.alt;
+    if (modifiers & kShiftCtrl) return row.ctrl;
+    if (modifiers & (kShiftLeft | kShiftRight)) return row.shift;
+    return row.plain;
+}
+
+std::optional<BiosKey> CharacterKeyCode(char c, uint16_t modifiers) {
+    if (c == ' ') return NamedKeyCode(NamedKey::Space, modifiers);
+    const CharacterRow* row = FindCharacter(c);
+    if (row == nullptr) return std::nullopt;
+    if (modifiers & kShiftAlt) return row->alt;
+    if (modifiers & kShiftCtrl) return row->ctrl;
+    const bool shifted = (modifiers & (kShiftLeft | kShiftRight)) != 0 || c == row->shifted;
+    return K(row->scan, static_cast<uint8_t>(shifted ? row->shifted : row->plain));
+}
+
+uint8_t ScanOfCharacter(char c) {
+    if (c == ' ') return kNamedKeys[static_cast<size_t>(NamedKey::Space)].plain.scan;
+    const CharacterRow* row = FindCharacter(c);
+    return row == nullptr ? 0 : row->scan;
+}
+
+std::optional<NamedKey> NamedKeyFromName(std::string_view name) {
+    for (const NamedKeyRow& row : kNamedKeys) {
+        if (EqualIgnoringCase(name, row.name)) return row.key;
+    }
+    return std::nullopt;
+}
+
+std::optional<KeyStroke> ParseKeyName(std::string_view name) {
+    uint16_t modifiers = 0;
+    while (const uint16_t bit = TakePrefix(name)) {
+        if (modifiers & bit) return std::nullopt;
+        modifiers |= bit;
+    }
+    std::optional<BiosKey> key;
+    if (name.size() == 1) {
+        key = CharacterKeyCode(name[0], modifiers);
+    } else if (const std::optional<NamedKey> named = NamedKeyFromName(name)) {
+        key = NamedKeyCode(*named, modifiers);
+    }
+    if (!key) return std::nullopt;
+    return KeyStroke{*key, modifiers};
+}
+
+}  // namespace platform

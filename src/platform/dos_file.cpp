@@ -1,0 +1,229 @@
+#include "platform/dos_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <vector>
+
+#include "platform/faults.h"
+
+namespace dos {
+
+namespace {
+
+// DOS keeps handles 0 to 4 for its standard devices, so the first file opened gets 5.
+constexpr int kFirstHandle = 5;
+constexpr int kLastHandle = 0xFFFF;
+
+constexpr mode_t kAllWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// Maps DOS handles to POSIX descriptors. Freed handles are given out again, lowest first,
+// as DOS does.
+class HandleTable {
+  public:
+    // The new handle, or -1 when every handle is taken.
+    int Add(int fd) {
+        for (size_t i = 0; i < fds_.size(); ++i) {
+            if (fds_[i] < 0) {
+                fds_[i] = fd;
+                return kFirstHandle + static_cast<int>(i);
+            }
+        }
+        if (kFirstHandle + static_cast<int>(fds_.size()) > kLastHandle) return -1;
+        fds_.push_back(fd);
+        return kFirstHandle + static_cast<int>(fds_.size()) - 1;
+    }
+
+    // The descriptor of an open handle, or -1.
+    int Fd(int handle) const {
+        if (handle < kFirstHandle || handle - kFirstHandle >= static_cast<int>(fds_.size())) {
+            return -1;
+        }
+        return fds_[handle - kFirstHandle];
+    }
+
+    void Remove(int handle) { fds_[handle - kFirstHandle] = -1; }
+
+  private:
+    std::vector<int> fds_;  // index handle - kFirstHandle; -1 marks a free handle
+};
+
+HandleTable& Handles() {
+    static HandleTable table;
+    return table;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// DOS folds only the ASCII letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The entry of `directory` equal to `base` regardless of case; of several, the first in byte
+// order, so the choice does not depend on the order readdir happens to give.
+std::string FindIgnoringCase(const std::string& directory, const std::string& base) {
+    DIR* dir = opendir(directory.c_str());
+    if (dir == nullptr) return {};
+    std::string best;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view candidate = entry->d_name;
+        if (EqualIgnoringCase(candidate, base) && (best.empty() || candidate < best)) {
+            best = candidate;
+        }
+    }
+    closedir(dir);
+    return best;
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+int OpenFd(const std::string& name, int flags) {
+    int fd;
+    do {
+        fd = open(Resolve(name).c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// A directory opens on POSIX but never as a DOS file.
+int AddHandle(int fd) {
+    struct stat st;
+    const int handle = fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) ? Handles().Add(fd) : -1;
+    if (handle < 0) close(fd);
+    return handle;
+}
+
+}  // namespace
+
+std::string Resolve(const std::string& name) {
+    struct stat st;
+    if (name.empty() || lstat(name.c_str(), &st) == 0) return name;
+    const size_t slash = name.find_last_of('/');
+    const std::string prefix = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+    const std::string found =
+        FindIgnoringCase(prefix.empty() ? "." : prefix, name.substr(prefix.size()));
+    return found.empty() ? name : prefix + found;
+}
+
+int Open(const std::string& name, Access access) {
+    if (access == Access::ReadWrite && platform::TheFaults().openWrite) return -1;
+    const int fd = OpenFd(name, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
+    return fd < 0 ? -1 : AddHandle(fd);
+}
+
+int Create(const std::string& name) {
+    if (platform::TheFaults().openWrite) return -1;
+    const int fd = OpenFd(name, O_WRONLY | O_CREAT | O_TRUNC);
+    return fd < 0 ? -1 : AddHandle(fd);
+}
+
+int Read(int handle, void* buffer, int count) {
+    const int fd = Handles().Fd(handle);
+    if (fd < 0 || count < 0) return -1;
+    auto* bytes = static_cast<char*>(buffer);
+    int done = 0;
+    while (done < count) {
+        const ssize_t n = read(fd, bytes + done, static_cast<size_t>(count - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return done > 0 ? done : -1;
+        if (n == 0) break;
+        done += static_cast<int>(n);
+    }
+    return done;
+}
+
+int Write(int handle, const void* buffer, int count) {
+    const int fd = Handles().Fd(handle);
+    if (fd < 0 || count < 0) return -1;
+    // The fault stands for a full disk: half of what was asked really reaches the file.
+    if (platform::TheFaults().write) count /= 2;
+    const auto* bytes = static_cast<const char*>(buffer);
+    int done = 0;
+    while (done < count) {
+        const ssize_t n = write(fd, bytes + done, static_cast<size_t>(count - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return done > 0 ? done : -1;
+        done += static_cast<int>(n);
+    }
+    return done;
+}
+
+long SeekTo(int handle, long offset, Seek from) {
+    const int fd = Handles().Fd(handle);
+    if (fd < 0) return -1;
+    const int whence = from == Seek::Start ? SEEK_SET : from == Seek::Current ? SEEK_CUR : SEEK_END;
+    const off_t pos = lseek(fd, offset, whence);
+    return pos < 0 ? -1 : static_cast<long>(pos);
+}
+
+int Close(int handle) {
+    const int fd = Handles().Fd(handle);
+    if (fd < 0) return -1;
+    Handles().Remove(handle);
+    // The descriptor is gone even when close reports an error, so the handle is free either way.
+    return close(fd) == 0 ? 0 : -1;
+}
+
+long Length(int handle) {
+    const int fd = Handles().Fd(handle);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) return -1;
+    return static_cast<long>(st.st_size);
+}
+
+bool GetAttributes(const std::string& name, uint16_t& attributes) {
+    struct stat st;
+    if (stat(Resolve(name).c_str(), &st) != 0) return false;
+    attributes = 0;
+    if ((st.st_mode & kAllWrite) == 0) attributes |= kReadOnly;
+    if (S_ISDIR(st.st_mode)) attributes |= kDirectory;
+    // DOS sets the archive bit whenever a file is written, so an ordinary file shows it. No
+    // such bit is kept here; every regular file reports it.
+    if (S_ISREG(st.st_mode)) attributes |= kArchive;
+    return true;
+}
+
+bool SetAttributes(const std::string& name, uint16_t attributes) {
+    const std::string path = Resolve(name);
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    mode_t mode = st.st_mode & 07777;
+    if (attributes & kReadOnly) {
+        mode &= ~kAllWrite;
+    } else if ((mode & kAllWrite) == 0) {
+        // Only a read-only file changes: clearing the attribute of a writable file must not
+        // widen its permissions.
+        mode |= S_IWUSR | (kAllWrite & ~CurrentUmask());
+    }
+    return mode == (st.st_mode & 07777) || chmod(path.c_str(), mode) == 0;
+}
+
+bool FindNormalFile(const std::string& name, std::string* foundPath) {
+    const std::string path = Resolve(name);
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (foundPath != nullptr) *foundPath = path;
+    return true;
+}
+
+bool Exists(const std::string& name) {
+    struct stat st;
+    return lstat(Resolve(name).c_str(), &st) == 0;
+}
+
+}  // namespace dos

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/mouse_driver.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+// The screen as shown: 0xFFRRGGBB pixels, row-major.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// Text mode is drawn 8 x 16 pixels per cell; blinking characters show only when blinkOn.
+void RenderScreen(const Screen& screen, bool blinkOn, Frame& out);
+
+// Draws the pointer over a rendered frame (the framebuffer itself never holds it).
+void CompositePointer(const MouseDriver& mouse, Frame& frame);
+
+// The text screen holds blinking characters, so a display must redraw when the phase turns.
+bool HasBlinkingText(const Screen& screen);
+
+}  // namespace platform

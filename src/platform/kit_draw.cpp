@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/cell_fill.h"
+#include "platform/kit.h"
+
+namespace kit {
+
+namespace {
+
+using platform::ClipRect;
+using platform::Screen;
+
+Screen& S() {
+    return platform::TheScreen();
+}
+
+// The clip region intersected with the screen; empty when x1 > x2 or y1 > y2.
+ClipRect Bounds(const Screen& s) {
+    const ClipRect& c = s.draw.clip;
+    return {std::max(c.x1, 0), std::min(c.x2, s.Width() - 1), std::max(c.y1, 0),
+            std::min(c.y2, s.Height() - 1)};
+}
+
+bool Inside(const ClipRect& b, int x, int y) {
+    return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
+}
+
+void Fill(Screen& s, int x1, int x2, int y1, int y2, uint16_t value) {
+    const ClipRect b = Bounds(s);
+    x1 = std::max(x1, b.x1);
+    x2 = std::min(x2, b.x2);
+    y1 = std::max(y1, b.y1);
+    y2 = std::min(y2, b.y2);
+    if (x1 > x2 || y1 > y2) return;
+    const size_t span = static_cast<size_t>(x2 - x1 + 1);
+    if (span == static_cast<size_t>(s.Width())) {
+        platform::FillCells(s.Row(y1), span * static_cast<size_t>(y2 - y1 + 1), value);
+    } else {
+        for (int y = y1; y <= y2; ++y) platform::FillCells(s.Row(y) + x1, span, value);
+    }
+    s.Touch();
+}
+
+// Calls plot(x, y, k) for every point k of the line from (x0, y0) to (x1, y1), ends included.
+template <typename Plot>
+void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (int k = 0;; ++k) {
+        plot(x0, y0, k);
+        if (x0 == x1 && y0 == y1) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+uint16_t CurrentValue() {
+    return static_cast<uint16_t>(S().draw.colour);
+}
+
+// Text mode keeps its attribute and character bits; a drawn colour there is the background.
+uint16_t XorMask(const Screen& s) {
+    if (s.Mode().family == platform::ModeFamily::Text) return s.draw.colour & 0x7000;
+    return static_cast<uint16_t>(s.draw.colour);
+}
+
+void XorSpan(Screen& s, const ClipRect& b, int y, int x1, int x2, uint16_t mask) {
+    if (y < b.y1 || y > b.y2) return;
+    x1 = std::max(x1, b.x1);
+    x2 = std::min(x2, b.x2);
+    uint16_t* row = s.Row(y);
+    for (int x = x1; x <= x2; ++x) row[x] ^= mask;
+}
+
+}  // namespace
+
+void SetColour(unsigned c) {
+    S().draw.colour = platform::MaskColour(S().Mode().family, c);
+}
+
+void MoveTo(int x, int y) {
+    S().draw.x = x;
+    S().draw.y = y;
+}
+
+void MoveBy(int dx, int dy) {
+    MoveTo(S().draw.x + dx, S().draw.y + dy);
+}
+
+void LineTo(int x, int y) {
+    Screen& s = S();
+    const int x0 = s.draw.x, y0 = s.draw.y;
+    const uint16_t value = CurrentValue();
+    if (x0 == x || y0 == y) {
+        Fill(s, std::min(x0, x), std::max(x0, x), std::min(y0, y), std::max(y0, y), value);
+    } else {
+        const ClipRect b = Bounds(s);
+        WalkLine(x0, y0, x, y, [&](int px, int py, int) {
+            if (Inside(b, px, py)) s.Row(py)[px] = value;
+        });
+        s.Touch();
+    }
+    MoveTo(x, y);
+}
+
+void LineBy(int dx, int dy) {
+    LineTo(S().draw.x + dx, S().draw.y + dy);
+}
+
+void DashedLineTo(int x, int y, uint16_t pattern) {
+    Screen& s = S();
+    const ClipRect b = Bounds(s);
+    const uint16_t value = CurrentValue();
+    WalkLine(s.draw.x, s.draw.y, x, y, [&](int px, int py, int k) {
+        if ((pattern >> (15 - k % 16)) & 1 && Inside(b, px, py)) s.Row(py)[px] = value;
+    });
+    s.Touch();
+    MoveTo(x, y);
+}
+
+void PlotPoint(int x, int y) {
+    Fill(S(), x, x, y, y, CurrentValue());
+}
+
+void FillRect(int x1, int x2, int y1, int y2) {
+    Fill(S(), x1, x2, y1, y2, CurrentValue());
+}
+
+void SetFrameThickness(int width, int height) {
+    S().draw.frameWidth = std::max(width, 1);
+    S().draw.frameHeight = std::max(height, 1);
+}
+
+void FrameRect(int x1, int x2, int y1, int y2) {
+    if (x1 > x2 || y1 > y2) return;
+    Screen& s = S();
+    const int w = s.draw.frameWidth, h = s.draw.frameHeight;
+    const uint16_t value = CurrentValue();
+    Fill(s, x1, x2, y1, std::min(y1 + h - 1, y2), value);
+    Fill(s, x1, x2, std::max(y2 - h + 1, y1), y2, value);
+    Fill(s, x1, std::min(x1 + w - 1, x2), y1 + h, y2 - h, value);
+    Fill(s, std::max(x2 - w + 1, x1), x2, y1 + h, y2 - h, value);
+}
+
+void XorFrameRect(int x1, int x2, int y1, int y2) {
+    if (x1 > x2 || y1 > y2) return;
+    Screen& s = S();
+    const ClipRect b = Bounds(s);
+    const int w = s.draw.frameWidth, h = s.draw.frameHeight;
+    const uint16_t mask = XorMask(s);
+    // Every pixel of the outline exactly once, so that a second call undoes the first.
+    for (int y = std::max(y1, b.y1); y <= std::min(y2, b.y2); ++y) {
+        if (y < y1 + h || y > y2 - h) {
+            XorSpan(s, b, y, x1, x2, mask);
+        } else {
+            const int leftEnd = std::min(x1 + w - 1, x2);
+            XorSpan(s, b, y, x1, leftEnd, mask);
+            XorSpan(s, b, y, std::max(x2 - w + 1, leftEnd + 1), x2, mask);
+        }
+    }
+    s.Touch();
+}
+
+void SetClip(int x1, int x2, int y1, int y2) {
+    S().draw.clip = {x1, x2, y1, y2};
+}
+
+platform::ClipRect GetClip() {
+    return S().draw.clip;
+}
+
+void DrawPixelRuns(const uint8_t* runs, int count, int width) {
+    if (runs == nullptr || count <= 0 || width <= 0) return;
+    Screen& s = S();
+    const ClipRect b = Bounds(s);
+    const platform::ModeFamily family = s.Mode().family;
+    const bool direct = family == platform::ModeFamily::Direct;
+    int column = 0, y = s.draw.y;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t colour = runs[2 * i];
+        const uint16_t value = direct ? s.directColours[colour]
+                                      : static_cast<uint16_t>(platform::MaskColour(family, colour));
+        for (int n = runs[2 * i + 1]; n > 0; --n) {
+            const int x = s.draw.x + column;
+            if (colour != 255 && Inside(b, x, y)) s.Row(y)[x] = value;
+            if (++column == width) {
+                column = 0;
+                --y;
+            }
+        }
+    }
+    s.Touch();
+}
+
+unsigned ReadPixel(int x, int y) {
+    const Screen& s = S();
+    if (!s.Contains(x, y)) return 0;
+    const uint16_t cell = s.Row(y)[x];
+    if (s.Mode().family == platform::ModeFamily::Text) return (cell >> 12) & 0x07;
+    return cell;
+}
+
+void EraseScreen() {
+    Screen& s = S();
+    platform::FillCells(s.Cells().data(), s.Cells().size(), s.BlankCell());
+    s.Touch();
+}
+
+}  // namespace kit

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/video_mode.h"
+
+namespace platform {
+
+struct ClipRect {
+    int x1, x2, y1, y2;
+    bool operator==(const ClipRect&) const = default;
+};
+
+// What the kit remembers between calls; setting a mode puts it back to this start state.
+struct DrawState {
+    unsigned colour = 0;  // already masked for the mode
+    int x = 0, y = 0;     // the graphics cursor
+    int frameWidth = 1, frameHeight = 1;
+    ClipRect clip{0, 0, 0, 0};
+    int textRow = 0, textColumn = 0;
+    uint8_t textAttribute = 0x07;
+};
+
+// The one framebuffer of the machine: 16-bit cells holding the raw values the program drew,
+// in row-major order at the mode's size. Text mode uses the same cells, one per character.
+class Screen {
+public:
+    Screen();
+
+    // Switches to a mode: new size, every cell 0 (blank cells in text mode), state reset.
+    void SetMode(const VideoModeInfo& mode);
+    const VideoModeInfo& Mode() const { return *mode_; }
+    int Width() const { return mode_->width; }
+    int Height() const { return mode_->height; }
+
+    uint16_t* Row(int y) { return cells_.data() + static_cast<size_t>(y) * Width(); }
+    const uint16_t* Row(int y) const { return cells_.data() + static_cast<size_t>(y) * Width(); }
+    std::span<uint16_t> Cells() { return cells_; }
+    std::span<const uint16_t> Cells() const { return cells_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
+
+    // The value every cell takes when the screen is erased.
+    uint16_t BlankCell() const;
+
+    // Bumped by every change to the cells, so a display knows when to show a new frame.
+    uint64_t Generation() const { return generation_; }
+    void Touch() { ++generation_; }
+
+    DrawState draw;
+    bool svgaReady = false;
+    // 5-6-5 values of the 256 default-palette colours, filled by InitDirectColours.
+    std::array<uint16_t, 256> directColours{};
+
+private:
+    const VideoModeInfo* mode_;
+    std::vector<uint16_t> cells_;
+    uint64_t generation_ = 0;
+};
+
+Screen& TheScreen();
+
+// Puts the machine's screen back to its power-on state (text mode, nothing drawn).
+void ResetScreen();
+
+}  // namespace platform

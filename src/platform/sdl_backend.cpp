@@ -1,0 +1,289 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "platform/bios_keys.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/screen.h"
+#include "platform/sdl_keys.h"
+#include "platform/text_font.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxAutoScale = 4;
+// Every display session passes through 640 x 480 first, so the automatic scale is chosen for
+// that size and kept; only a mode too large for the desktop at that scale gets a smaller one.
+constexpr int kReferenceWidth = 640, kReferenceHeight = 480;
+constexpr uint64_t kMinFrameGapMs = 15;
+constexpr uint64_t kBlinkHalfPeriodMs = 267;
+// The BIOS clock counts 1 573 040 ticks a day, about 18.2065 a second.
+constexpr int64_t kTicksPerDay = 1573040;
+constexpr int64_t kMsPerDay = 86400000;
+
+int64_t MsSinceLocalMidnight() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const int64_t ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + ms;
+}
+
+bool InTextMode() {
+    return TheScreen().Mode().family == ModeFamily::Text;
+}
+
+// The size of the frame RenderScreen makes of the screen.
+void FrameSize(int& width, int& height) {
+    const Screen& screen = TheScreen();
+    const bool text = InTextMode();
+    width = screen.Width() * (text ? kTextGlyphWidth : 1);
+    height = screen.Height() * (text ? kTextGlyphHeight : 1);
+}
+
+void PushKeys(const std::vector<BiosKey>& keys) {
+    for (const BiosKey& key : keys) TheKeyboard().Push(key);
+}
+
+bool Fail(std::string* error, const char* what) {
+    if (error != nullptr) *error = std::string(what) + ": " + SDL_GetError();
+    return false;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : keys_(std::make_unique<SdlKeys>()) {}
+
+SdlBackend::~SdlBackend() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(error, "cannot start SDL");
+
+    fullscreen_ = options.fullscreen;
+    autoScale_ = options.scale <= 0;
+    scale_ = autoScale_ ? FitScale(kReferenceWidth, kReferenceHeight) : options.scale;
+    int width = 0, height = 0;
+    FrameSize(width, height);
+    const int scale = ScaleFor(width, height);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Chromat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width * scale, height * scale, flags);
+    if (window_ == nullptr) return Fail(error, "cannot open a window");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) return Fail(error, "cannot draw in the window");
+    FitToScreen();
+    if (texture_ == nullptr) return Fail(error, "cannot make the window's picture");
+
+    // Our pointer is drawn into the frame; the system's would hide it.
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    keys_->SetModifiers(static_cast<uint16_t>(SDL_GetModState()));
+    TheKeyboard().SetShiftState(keys_->ShiftState());
+    return true;
+}
+
+void SdlBackend::BeginPoll() {
+    bool input = DrainEvents();
+    const bool quiet = !input && TheScreen().Generation() == polledScreen_ &&
+                       TheMouse().Generation() == polledPointer_;
+    if (quiet) {
+        if (Dirty()) Present();
+        input = Sleep();
+        input = DrainEvents() || input;
+    } else if (Dirty() && (inputLastPoll_ || SDL_GetTicks64() - shownAtMs_ >= kMinFrameGapMs)) {
+        Present();
+    }
+    inputLastPoll_ = input;
+    polledScreen_ = TheScreen().Generation();
+    polledPointer_ = TheMouse().Generation();
+}
+
+void SdlBackend::WaitForKey() {
+    DrainEvents();
+    if (!TheKeyboard().Empty()) return;
+    if (Dirty()) Present();
+    Sleep();
+    DrainEvents();
+}
+
+int32_t SdlBackend::ClockTicks() {
+    return static_cast<int32_t>(MsSinceLocalMidnight() * kTicksPerDay / kMsPerDay);
+}
+
+void SdlBackend::ModeChanged() {
+    const Screen& screen = TheScreen();
+    if (!InTextMode()) TheMouse().SetLimits(screen.Width(), screen.Height());
+    FitToScreen();
+}
+
+bool SdlBackend::DrainEvents() {
+    bool input = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) input = Handle(event) || input;
+    PushKeys(keys_->EndOfEvents());
+    return input;
+}
+
+bool SdlBackend::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            PushKeys(keys_->KeyDown(event.key.keysym, event.key.repeat != 0));
+            TheKeyboard().SetShiftState(keys_->ShiftState());
+            return true;
+        case SDL_KEYUP:
+            PushKeys(keys_->KeyUp(event.key.keysym));
+            TheKeyboard().SetShiftState(keys_->ShiftState());
+            return true;
+        case SDL_TEXTINPUT:
+            PushKeys(keys_->Text(event.text.text));
+            return true;
+        case SDL_MOUSEMOTION:
+            // The text screen has no pointer of ours, so the mouse stays where it was.
+            if (!InTextMode()) TheMouse().MoveTo(event.motion.x, event.motion.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (!InTextMode() && (event.button.button == SDL_BUTTON_LEFT ||
+                                  event.button.button == SDL_BUTTON_RIGHT)) {
+                TheMouse().MoveTo(event.button.x, event.button.y);
+                TheMouse().SetButton(event.button.button == SDL_BUTTON_LEFT ? MouseDriver::kLeft
+                                                                            : MouseDriver::kRight,
+                                     event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            return true;
+        case SDL_QUIT:
+            // Closing the window is the program's own Esc, so its usual way out runs, with
+            // whatever it asks before leaving.
+            PushKeys({*NamedKeyCode(NamedKey::Esc, 0)});
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                shownAnything_ = false;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                keys_->SetModifiers(static_cast<uint16_t>(SDL_GetModState()));
+                TheKeyboard().SetShiftState(keys_->ShiftState());
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool SdlBackend::Sleep() {
+    const int64_t now = MsSinceLocalMidnight();
+    const int64_t tick = now * kTicksPerDay / kMsPerDay;
+    const int64_t nextTick = ((tick + 1) * kMsPerDay + kTicksPerDay - 1) / kTicksPerDay;
+    int64_t timeout = std::max<int64_t>(1, nextTick - now);
+    if (HasBlinkingText(TheScreen())) {
+        const uint64_t sinceToggle = SDL_GetTicks64() % kBlinkHalfPeriodMs;
+        timeout =
+            std::min<int64_t>(timeout, static_cast<int64_t>(kBlinkHalfPeriodMs - sinceToggle));
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) == 0) return false;
+    return Handle(event);
+}
+
+bool SdlBackend::Dirty() const {
+    if (!shownAnything_ || TheScreen().Generation() != shownScreen_) return true;
+    const MouseDriver& mouse = TheMouse();
+    if (mouse.Generation() != shownPointer_ && (mouse.CursorVisible() || shownCursor_)) return true;
+    return HasBlinkingText(TheScreen()) && BlinkOn() != shownBlink_;
+}
+
+void SdlBackend::Present() {
+    const Screen& screen = TheScreen();
+    const MouseDriver& mouse = TheMouse();
+    const bool blinkOn = BlinkOn();
+    RenderScreen(screen, blinkOn, frame_);
+    if (mouse.CursorVisible()) CompositePointer(mouse, frame_);
+
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        const size_t rowBytes = static_cast<size_t>(frame_.width) * sizeof(uint32_t);
+        for (int y = 0; y < frame_.height; ++y) {
+            std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                        frame_.pixels.data() + static_cast<size_t>(y) * frame_.width, rowBytes);
+        }
+        SDL_UnlockTexture(texture_);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    {int ow, oh; SDL_GetRendererOutputSize(renderer_, &ow, &oh); SDL_Rect v; SDL_RenderGetViewport(renderer_, &v); fprintf(stderr, "DEBUG present out %dx%d vp %d,%d %dx%d\n", ow, oh, v.x, v.y, v.w, v.h);}
+
+    shownAnything_ = true;
+    shownScreen_ = screen.Generation();
+    shownPointer_ = mouse.Generation();
+    shownCursor_ = mouse.CursorVisible();
+    shownBlink_ = blinkOn;
+    shownAtMs_ = SDL_GetTicks64();
+}
+
+bool SdlBackend::BlinkOn() const {
+    return (SDL_GetTicks64() / kBlinkHalfPeriodMs) % 2 == 0;
+}
+
+// One texture the size of the frame; the window follows it at the kept scale.
+void SdlBackend::FitToScreen() {
+    int width = 0, height = 0;
+    FrameSize(width, height);
+    shownAnything_ = false;
+    if (texture_ != nullptr && width == textureWidth_ && height == textureHeight_) return;
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 width, height);
+    textureWidth_ = width;
+    textureHeight_ = height;
+    if (!fullscreen_) {
+        const int scale = ScaleFor(width, height);
+        SDL_SetWindowSize(window_, width * scale, height * scale);
+    }
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    {int ow, oh; SDL_GetRendererOutputSize(renderer_, &ow, &oh); SDL_Rect v; SDL_RenderGetViewport(renderer_, &v); fprintf(stderr, "DEBUG out %dx%d vp %d,%d %dx%d\n", ow, oh, v.x, v.y, v.w, v.h);}
+}
+
+int SdlBackend::FitScale(int width, int height) const {
+    const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+    return std::clamp(std::min(usable.w / width, usable.h / height), 1, kMaxAutoScale);
+}
+
+int SdlBackend::ScaleFor(int width, int height) const {
+    return autoScale_ ? std::min(scale_, FitScale(width, height)) : scale_;
+}
+
+std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options, std::string* error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->Start(options, error)) return nullptr;
+    return backend;
+}
+
+}  // namespace platform

@@ -1,0 +1,313 @@
+#include "platform/sdl_keys.h"
+
+#include "platform/bios_keys.h"
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+// The keys that type nothing. The keypad's digit keys are among them while they navigate.
+std::optional<NamedKey> NamedKeyOf(SDL_Scancode code, bool keypadNavigates) {
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+        return static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (code - SDL_SCANCODE_F1));
+    }
+    switch (code) {
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return NamedKey::Enter;
+        case SDL_SCANCODE_ESCAPE:
+            return NamedKey::Esc;
+        case SDL_SCANCODE_TAB:
+            return NamedKey::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return NamedKey::Backspace;
+        case SDL_SCANCODE_INSERT:
+            return NamedKey::Insert;
+        case SDL_SCANCODE_DELETE:
+            return NamedKey::Delete;
+        case SDL_SCANCODE_HOME:
+            return NamedKey::Home;
+        case SDL_SCANCODE_END:
+            return NamedKey::End;
+        case SDL_SCANCODE_PAGEUP:
+            return NamedKey::PgUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return NamedKey::PgDn;
+        case SDL_SCANCODE_UP:
+            return NamedKey::Up;
+        case SDL_SCANCODE_DOWN:
+            return NamedKey::Down;
+        case SDL_SCANCODE_LEFT:
+            return NamedKey::Left;
+        case SDL_SCANCODE_RIGHT:
+            return NamedKey::Right;
+        default:
+            break;
+    }
+    if (!keypadNavigates) return std::nullopt;
+    switch (code) {
+        case SDL_SCANCODE_KP_7:
+            return NamedKey::Home;
+        case SDL_SCANCODE_KP_8:
+            return NamedKey::Up;
+        case SDL_SCANCODE_KP_9:
+            return NamedKey::PgUp;
+        case SDL_SCANCODE_KP_4:
+            return NamedKey::Left;
+        case SDL_SCANCODE_KP_6:
+            return NamedKey::Right;
+        case SDL_SCANCODE_KP_1:
+            return NamedKey::End;
+        case SDL_SCANCODE_KP_2:
+            return NamedKey::Down;
+        case SDL_SCANCODE_KP_3:
+            return NamedKey::PgDn;
+        case SDL_SCANCODE_KP_0:
+            return NamedKey::Insert;
+        case SDL_SCANCODE_KP_PERIOD:
+            return NamedKey::Delete;
+        default:
+            return std::nullopt;
+    }
+}
+
+// What the physical key types unshifted on a US keyboard; 0 for keys outside that block.
+char UsCharacter(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        return static_cast<char>('a' + (code - SDL_SCANCODE_A));
+    }
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        return static_cast<char>('1' + (code - SDL_SCANCODE_1));
+    }
+    switch (code) {
+        case SDL_SCANCODE_0:
+            return '0';
+        case SDL_SCANCODE_SPACE:
+            return ' ';
+        case SDL_SCANCODE_MINUS:
+            return '-';
+        case SDL_SCANCODE_EQUALS:
+            return '=';
+        case SDL_SCANCODE_LEFTBRACKET:
+            return '[';
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return ']';
+        case SDL_SCANCODE_BACKSLASH:
+        case SDL_SCANCODE_NONUSHASH:
+            return '\\';
+        case SDL_SCANCODE_SEMICOLON:
+            return ';';
+        case SDL_SCANCODE_APOSTROPHE:
+            return '\'';
+        case SDL_SCANCODE_GRAVE:
+            return '`';
+        case SDL_SCANCODE_COMMA:
+            return ',';
+        case SDL_SCANCODE_PERIOD:
+            return '.';
+        case SDL_SCANCODE_SLASH:
+            return '/';
+        default:
+            return 0;
+    }
+}
+
+// The BIOS scan code of a physical key that types characters.
+uint8_t ScanOfKey(SDL_Scancode code) {
+    if (const char us = UsCharacter(code)) return ScanOfCharacter(us);
+    switch (code) {
+        case SDL_SCANCODE_NONUSBACKSLASH:
+            return 0x56;
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return 0x37;
+        case SDL_SCANCODE_KP_7:
+            return 0x47;
+        case SDL_SCANCODE_KP_8:
+            return 0x48;
+        case SDL_SCANCODE_KP_9:
+            return 0x49;
+        case SDL_SCANCODE_KP_MINUS:
+            return 0x4A;
+        case SDL_SCANCODE_KP_4:
+            return 0x4B;
+        case SDL_SCANCODE_KP_5:
+            return 0x4C;
+        case SDL_SCANCODE_KP_6:
+            return 0x4D;
+        case SDL_SCANCODE_KP_PLUS:
+            return 0x4E;
+        case SDL_SCANCODE_KP_1:
+            return 0x4F;
+        case SDL_SCANCODE_KP_2:
+            return 0x50;
+        case SDL_SCANCODE_KP_3:
+            return 0x51;
+        case SDL_SCANCODE_KP_0:
+            return 0x52;
+        case SDL_SCANCODE_KP_PERIOD:
+            return 0x53;
+        case SDL_SCANCODE_KP_DIVIDE:
+            return 0x35;
+        default:
+            return 0;
+    }
+}
+
+bool IsAsciiLetterOrDigit(SDL_Keycode sym) {
+    return (sym >= 'a' && sym <= 'z') || (sym >= '0' && sym <= '9');
+}
+
+bool IsPrintableAscii(SDL_Keycode sym) {
+    return sym > ' ' && sym < 0x7F;
+}
+
+// The character an Alt or Ctrl combination is named by: the layout's letter or digit where the
+// key has one (Alt+A is the key that types 'a'), else the US character of the physical key
+// (a Cyrillic or AZERTY digit row still gives Alt+1 ... Alt+0).
+char CombinationCharacter(const SDL_Keysym& key) {
+    if (IsAsciiLetterOrDigit(key.sym)) return static_cast<char>(key.sym);
+    if (const char us = UsCharacter(key.scancode)) return us;
+    return IsPrintableAscii(key.sym) ? static_cast<char>(key.sym) : 0;
+}
+
+// What the key types by itself in the user's layout (SDL names character keys by their
+// Unicode character).
+char32_t OwnCharacter(const SDL_Keysym& key, char combination) {
+    const bool character = (key.sym & SDLK_SCANCODE_MASK) == 0 && key.sym >= ' ' && key.sym != 0x7F;
+    return character ? static_cast<char32_t>(key.sym) : static_cast<char32_t>(combination);
+}
+
+char32_t FoldCase(char32_t c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// Malformed sequences are skipped a byte at a time.
+std::vector<char32_t> DecodeUtf8(std::string_view text) {
+    std::vector<char32_t> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        if (length == 0 || i + length > text.size()) {
+            ++i;
+            continue;
+        }
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+void Append(const std::optional<BiosKey>& key, std::vector<BiosKey>& out) {
+    if (key) out.push_back(*key);
+}
+
+}  // namespace
+
+std::vector<BiosKey> SdlKeys::KeyDown(const SDL_Keysym& key, bool repeat) {
+    std::vector<BiosKey> out;
+    Flush(out);
+    modifiers_ = key.mod;
+    textScan_ = ScanOfKey(key.scancode);
+    const uint16_t held = HeldModifiers();
+    // Shift turns the keypad the other way, as Num Lock does.
+    const bool keypadNavigates = ((modifiers_ & KMOD_NUM) != 0) == ((modifiers_ & KMOD_SHIFT) != 0);
+    if (const std::optional<NamedKey> named = NamedKeyOf(key.scancode, keypadNavigates)) {
+        if (*named == NamedKey::Insert && !repeat) insertOn_ = !insertOn_;
+        Append(NamedKeyCode(*named, held), out);
+        return out;
+    }
+    const char c = CombinationCharacter(key);
+    if (c == 0 || (held & (kShiftAlt | kShiftCtrl)) == 0) return out;
+    const std::optional<BiosKey> code = CharacterKeyCode(c, held);
+    if ((held & kShiftAlt) != 0 && (modifiers_ & KMOD_LALT) == 0) {
+        pendingAlt_ = PendingAlt{code, OwnCharacter(key, c)};
+    } else {
+        Append(code, out);
+    }
+    return out;
+}
+
+std::vector<BiosKey> SdlKeys::KeyUp(const SDL_Keysym& key) {
+    std::vector<BiosKey> out;
+    Flush(out);
+    modifiers_ = key.mod;
+    return out;
+}
+
+std::vector<BiosKey> SdlKeys::Text(std::string_view utf8) {
+    std::vector<BiosKey> out;
+    const std::vector<char32_t> characters = DecodeUtf8(utf8);
+    if (pendingAlt_) {
+        const bool echo =
+            !characters.empty() && FoldCase(characters.front()) == FoldCase(pendingAlt_->character);
+        if (echo) {
+            Flush(out);
+            return out;
+        }
+        pendingAlt_.reset();
+    } else if ((modifiers_ & KMOD_LALT) != 0 ||
+               ((modifiers_ & KMOD_CTRL) != 0 && (modifiers_ & KMOD_RALT) == 0)) {
+        // X11 types the plain character for Alt+x and Ctrl+digit; the key press said it all.
+        return out;
+    }
+    for (const char32_t c : characters) {
+        const std::optional<uint8_t> byte = UnicodeToCp437(c);
+        if (!byte) continue;
+        const uint8_t scan = textScan_ != 0
+                                 ? textScan_
+                                 : (*byte < 0x80 ? ScanOfCharacter(static_cast<char>(*byte)) : 0);
+        out.push_back({scan, *byte});
+    }
+    return out;
+}
+
+std::vector<BiosKey> SdlKeys::EndOfEvents() {
+    std::vector<BiosKey> out;
+    Flush(out);
+    return out;
+}
+
+uint16_t SdlKeys::ShiftState() const {
+    struct Bit {
+        uint16_t sdl;
+        uint16_t bios;
+    };
+    static constexpr Bit kBits[] = {
+        {KMOD_RSHIFT, kShiftRight},  {KMOD_LSHIFT, kShiftLeft},       {KMOD_CTRL, kShiftCtrl},
+        {KMOD_ALT, kShiftAlt},       {KMOD_SCROLL, kShiftScrollLock}, {KMOD_NUM, kShiftNumLock},
+        {KMOD_CAPS, kShiftCapsLock},
+    };
+    uint16_t state = insertOn_ ? kShiftInsert : 0;
+    for (const Bit& bit : kBits) {
+        if ((modifiers_ & bit.sdl) != 0) state |= bit.bios;
+    }
+    return state;
+}
+
+void SdlKeys::Flush(std::vector<BiosKey>& out) {
+    if (pendingAlt_) Append(pendingAlt_->code, out);
+    pendingAlt_.reset();
+}
+
+uint16_t SdlKeys::HeldModifiers() const {
+    return ShiftState() & (kShiftRight | kShiftLeft | kShiftCtrl | kShiftAlt);
+}
+
+}  // namespace platform
