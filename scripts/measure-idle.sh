@@ -24,9 +24,22 @@ done
 work=$(mktemp -d)
 xvfb_pid=
 chromat_pid=
+# SDL turns SIGTERM into a request to close the window, which the program may answer with a
+# question; so a process still there after two seconds is killed.
+stop() {
+    local pid=$1
+    [[ -n $pid ]] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 20); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
 cleanup() {
-    [[ -n $chromat_pid ]] && kill "$chromat_pid" 2>/dev/null && wait "$chromat_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop "$chromat_pid"
+    stop "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/demo_screen.h"
+#include "app/startup.h"
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
 #include "platform/sdl_backend.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
         }
         platform::InstallBackend(std::move(backend));
     }
-    const int status = app::RunDemoScreen();
+    const int status = app::Start([] { app::RunDemoScreen(); });
     platform::InstallBackend(nullptr);
     return status;
 }

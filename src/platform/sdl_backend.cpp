@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include "platform/bios_keys.h"
@@ -56,6 +57,23 @@ void PushKeys(const std::vector<BiosKey>& keys) {
     for (const BiosKey& key : keys) TheKeyboard().Push(key);
 }
 
+// True when the renderer draws through Mesa's software rasteriser (no GPU, a VM, Xvfb). There a
+// scaled frame costs several times what SDL's own software renderer needs for it.
+bool OnSoftwareRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string_view name = info.name;
+    if (name != "opengl" && name != "opengles2") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* gl = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (gl == nullptr) return false;
+    const std::string_view glName = reinterpret_cast<const char*>(gl);
+    return glName.find("llvmpipe") != glName.npos || glName.find("softpipe") != glName.npos ||
+           glName.find("swrast") != glName.npos;
+}
+
 bool Fail(std::string* error, const char* what) {
     if (error != nullptr) *error = std::string(what) + ": " + SDL_GetError();
     return false;
@@ -77,6 +95,8 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // The software renderer then writes to the window itself, not through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(error, "cannot start SDL");
 
     fullscreen_ = options.fullscreen;
@@ -91,11 +111,19 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
                                width * scale, height * scale, flags);
     if (window_ == nullptr) return Fail(error, "cannot open a window");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ != nullptr && OnSoftwareRasteriser(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (renderer_ == nullptr) return Fail(error, "cannot draw in the window");
+    // A window resized before its first present goes on being drawn at its old size (SDL 2.26
+    // on X11, with either renderer), so an empty frame is presented before any resize.
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
     FitToScreen();
     if (texture_ == nullptr) return Fail(error, "cannot make the window's picture");
 
-    // Our pointer is drawn into the frame; the system's would hide it.
+    // Our pointer is drawn into the frame in place of the system's.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     keys_->SetModifiers(static_cast<uint16_t>(SDL_GetModState()));
@@ -235,7 +263,6 @@ void SdlBackend::Present() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    {int ow, oh; SDL_GetRendererOutputSize(renderer_, &ow, &oh); SDL_Rect v; SDL_RenderGetViewport(renderer_, &v); fprintf(stderr, "DEBUG present out %dx%d vp %d,%d %dx%d\n", ow, oh, v.x, v.y, v.w, v.h);}
 
     shownAnything_ = true;
     shownScreen_ = screen.Generation();
@@ -263,10 +290,12 @@ void SdlBackend::FitToScreen() {
     if (!fullscreen_) {
         const int scale = ScaleFor(width, height);
         SDL_SetWindowSize(window_, width * scale, height * scale);
+        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     SDL_RenderSetLogicalSize(renderer_, width, height);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    {int ow, oh; SDL_GetRendererOutputSize(renderer_, &ow, &oh); SDL_Rect v; SDL_RenderGetViewport(renderer_, &v); fprintf(stderr, "DEBUG out %dx%d vp %d,%d %dx%d\n", ow, oh, v.x, v.y, v.w, v.h);}
 }
 
 int SdlBackend::FitScale(int width, int height) const {

@@ -25,7 +25,7 @@ struct SdlOptions {
 // fed by the keyboard and mouse. An idle program sleeps in here rather than spin, and a frame
 // is drawn only when the screen, the pointer or the blink phase changed.
 class SdlBackend : public Backend {
-  public:
+public:
     ~SdlBackend() override;
 
     void BeginPoll() override;
@@ -33,7 +33,7 @@ class SdlBackend : public Backend {
     int32_t ClockTicks() override;
     void ModeChanged() override;
 
-  private:
+private:
     friend std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options, std::string* error);
 
     SdlBackend();

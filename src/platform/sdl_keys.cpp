@@ -1,5 +1,7 @@
 #include "platform/sdl_keys.h"
 
+#include <cstddef>
+
 #include "platform/bios_keys.h"
 #include "platform/cp437.h"
 
@@ -7,69 +9,77 @@ namespace platform {
 
 namespace {
 
-// The keys that type nothing. The keypad's digit keys are among them while they navigate.
+template <typename T>
+struct KeyRow {
+    SDL_Scancode code;
+    T value;
+};
+
+template <typename T, size_t N>
+std::optional<T> Find(const KeyRow<T> (&rows)[N], SDL_Scancode code) {
+    for (const KeyRow<T>& row : rows) {
+        if (row.code == code) return row.value;
+    }
+    return std::nullopt;
+}
+
+// The keys that type nothing, beside F1 ... F12.
+constexpr KeyRow<NamedKey> kNamedKeys[] = {
+    {SDL_SCANCODE_RETURN, NamedKey::Enter},
+    {SDL_SCANCODE_KP_ENTER, NamedKey::Enter},
+    {SDL_SCANCODE_ESCAPE, NamedKey::Esc},
+    {SDL_SCANCODE_TAB, NamedKey::Tab},
+    {SDL_SCANCODE_BACKSPACE, NamedKey::Backspace},
+    {SDL_SCANCODE_INSERT, NamedKey::Insert},
+    {SDL_SCANCODE_DELETE, NamedKey::Delete},
+    {SDL_SCANCODE_HOME, NamedKey::Home},
+    {SDL_SCANCODE_END, NamedKey::End},
+    {SDL_SCANCODE_PAGEUP, NamedKey::PgUp},
+    {SDL_SCANCODE_PAGEDOWN, NamedKey::PgDn},
+    {SDL_SCANCODE_UP, NamedKey::Up},
+    {SDL_SCANCODE_DOWN, NamedKey::Down},
+    {SDL_SCANCODE_LEFT, NamedKey::Left},
+    {SDL_SCANCODE_RIGHT, NamedKey::Right},
+};
+
+// The keypad keys that navigate while Num Lock is off (or Shift turns it round).
+constexpr KeyRow<NamedKey> kKeypadNavigation[] = {
+    {SDL_SCANCODE_KP_7, NamedKey::Home},   {SDL_SCANCODE_KP_8, NamedKey::Up},
+    {SDL_SCANCODE_KP_9, NamedKey::PgUp},   {SDL_SCANCODE_KP_4, NamedKey::Left},
+    {SDL_SCANCODE_KP_6, NamedKey::Right},  {SDL_SCANCODE_KP_1, NamedKey::End},
+    {SDL_SCANCODE_KP_2, NamedKey::Down},   {SDL_SCANCODE_KP_3, NamedKey::PgDn},
+    {SDL_SCANCODE_KP_0, NamedKey::Insert}, {SDL_SCANCODE_KP_PERIOD, NamedKey::Delete},
+};
+
+// What the physical keys outside the letters and digits type unshifted on a US keyboard.
+constexpr KeyRow<char> kUsPunctuation[] = {
+    {SDL_SCANCODE_SPACE, ' '},        {SDL_SCANCODE_MINUS, '-'},
+    {SDL_SCANCODE_EQUALS, '='},       {SDL_SCANCODE_LEFTBRACKET, '['},
+    {SDL_SCANCODE_RIGHTBRACKET, ']'}, {SDL_SCANCODE_BACKSLASH, '\\'},
+    {SDL_SCANCODE_NONUSHASH, '\\'},   {SDL_SCANCODE_SEMICOLON, ';'},
+    {SDL_SCANCODE_APOSTROPHE, '\''},  {SDL_SCANCODE_GRAVE, '`'},
+    {SDL_SCANCODE_COMMA, ','},        {SDL_SCANCODE_PERIOD, '.'},
+    {SDL_SCANCODE_SLASH, '/'},
+};
+
+// Scan codes of the character keys that no US character names.
+constexpr KeyRow<uint8_t> kOtherScans[] = {
+    {SDL_SCANCODE_NONUSBACKSLASH, 0x56}, {SDL_SCANCODE_KP_MULTIPLY, 0x37},
+    {SDL_SCANCODE_KP_7, 0x47},           {SDL_SCANCODE_KP_8, 0x48},
+    {SDL_SCANCODE_KP_9, 0x49},           {SDL_SCANCODE_KP_MINUS, 0x4A},
+    {SDL_SCANCODE_KP_4, 0x4B},           {SDL_SCANCODE_KP_5, 0x4C},
+    {SDL_SCANCODE_KP_6, 0x4D},           {SDL_SCANCODE_KP_PLUS, 0x4E},
+    {SDL_SCANCODE_KP_1, 0x4F},           {SDL_SCANCODE_KP_2, 0x50},
+    {SDL_SCANCODE_KP_3, 0x51},           {SDL_SCANCODE_KP_0, 0x52},
+    {SDL_SCANCODE_KP_PERIOD, 0x53},      {SDL_SCANCODE_KP_DIVIDE, 0x35},
+};
+
 std::optional<NamedKey> NamedKeyOf(SDL_Scancode code, bool keypadNavigates) {
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
         return static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (code - SDL_SCANCODE_F1));
     }
-    switch (code) {
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER:
-            return NamedKey::Enter;
-        case SDL_SCANCODE_ESCAPE:
-            return NamedKey::Esc;
-        case SDL_SCANCODE_TAB:
-            return NamedKey::Tab;
-        case SDL_SCANCODE_BACKSPACE:
-            return NamedKey::Backspace;
-        case SDL_SCANCODE_INSERT:
-            return NamedKey::Insert;
-        case SDL_SCANCODE_DELETE:
-            return NamedKey::Delete;
-        case SDL_SCANCODE_HOME:
-            return NamedKey::Home;
-        case SDL_SCANCODE_END:
-            return NamedKey::End;
-        case SDL_SCANCODE_PAGEUP:
-            return NamedKey::PgUp;
-        case SDL_SCANCODE_PAGEDOWN:
-            return NamedKey::PgDn;
-        case SDL_SCANCODE_UP:
-            return NamedKey::Up;
-        case SDL_SCANCODE_DOWN:
-            return NamedKey::Down;
-        case SDL_SCANCODE_LEFT:
-            return NamedKey::Left;
-        case SDL_SCANCODE_RIGHT:
-            return NamedKey::Right;
-        default:
-            break;
-    }
-    if (!keypadNavigates) return std::nullopt;
-    switch (code) {
-        case SDL_SCANCODE_KP_7:
-            return NamedKey::Home;
-        case SDL_SCANCODE_KP_8:
-            return NamedKey::Up;
-        case SDL_SCANCODE_KP_9:
-            return NamedKey::PgUp;
-        case SDL_SCANCODE_KP_4:
-            return NamedKey::Left;
-        case SDL_SCANCODE_KP_6:
-            return NamedKey::Right;
-        case SDL_SCANCODE_KP_1:
-            return NamedKey::End;
-        case SDL_SCANCODE_KP_2:
-            return NamedKey::Down;
-        case SDL_SCANCODE_KP_3:
-            return NamedKey::PgDn;
-        case SDL_SCANCODE_KP_0:
-            return NamedKey::Insert;
-        case SDL_SCANCODE_KP_PERIOD:
-            return NamedKey::Delete;
-        default:
-            return std::nullopt;
-    }
+    if (const std::optional<NamedKey> named = Find(kNamedKeys, code)) return named;
+    return keypadNavigates ? Find(kKeypadNavigation, code) : std::nullopt;
 }
 
 // What the physical key types unshifted on a US keyboard; 0 for keys outside that block.
@@ -80,78 +90,14 @@ char UsCharacter(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
         return static_cast<char>('1' + (code - SDL_SCANCODE_1));
     }
-    switch (code) {
-        case SDL_SCANCODE_0:
-            return '0';
-        case SDL_SCANCODE_SPACE:
-            return ' ';
-        case SDL_SCANCODE_MINUS:
-            return '-';
-        case SDL_SCANCODE_EQUALS:
-            return '=';
-        case SDL_SCANCODE_LEFTBRACKET:
-            return '[';
-        case SDL_SCANCODE_RIGHTBRACKET:
-            return ']';
-        case SDL_SCANCODE_BACKSLASH:
-        case SDL_SCANCODE_NONUSHASH:
-            return '\\';
-        case SDL_SCANCODE_SEMICOLON:
-            return ';';
-        case SDL_SCANCODE_APOSTROPHE:
-            return '\'';
-        case SDL_SCANCODE_GRAVE:
-            return '`';
-        case SDL_SCANCODE_COMMA:
-            return ',';
-        case SDL_SCANCODE_PERIOD:
-            return '.';
-        case SDL_SCANCODE_SLASH:
-            return '/';
-        default:
-            return 0;
-    }
+    if (code == SDL_SCANCODE_0) return '0';
+    return Find(kUsPunctuation, code).value_or(0);
 }
 
 // The BIOS scan code of a physical key that types characters.
 uint8_t ScanOfKey(SDL_Scancode code) {
     if (const char us = UsCharacter(code)) return ScanOfCharacter(us);
-    switch (code) {
-        case SDL_SCANCODE_NONUSBACKSLASH:
-            return 0x56;
-        case SDL_SCANCODE_KP_MULTIPLY:
-            return 0x37;
-        case SDL_SCANCODE_KP_7:
-            return 0x47;
-        case SDL_SCANCODE_KP_8:
-            return 0x48;
-        case SDL_SCANCODE_KP_9:
-            return 0x49;
-        case SDL_SCANCODE_KP_MINUS:
-            return 0x4A;
-        case SDL_SCANCODE_KP_4:
-            return 0x4B;
-        case SDL_SCANCODE_KP_5:
-            return 0x4C;
-        case SDL_SCANCODE_KP_6:
-            return 0x4D;
-        case SDL_SCANCODE_KP_PLUS:
-            return 0x4E;
-        case SDL_SCANCODE_KP_1:
-            return 0x4F;
-        case SDL_SCANCODE_KP_2:
-            return 0x50;
-        case SDL_SCANCODE_KP_3:
-            return 0x51;
-        case SDL_SCANCODE_KP_0:
-            return 0x52;
-        case SDL_SCANCODE_KP_PERIOD:
-            return 0x53;
-        case SDL_SCANCODE_KP_DIVIDE:
-            return 0x35;
-        default:
-            return 0;
-    }
+    return Find(kOtherScans, code).value_or(0);
 }
 
 bool IsAsciiLetterOrDigit(SDL_Keycode sym) {

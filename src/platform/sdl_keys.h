@@ -19,7 +19,7 @@ namespace platform {
 // combination waits for the key's text: a character other than the key's own is an AltGr
 // character and is typed; the key's own character (X11 echoes it for Alt+x) makes it Alt+x.
 class SdlKeys {
-  public:
+public:
     // Each handler returns the keystrokes that now go into the BIOS buffer, in order.
     std::vector<BiosKey> KeyDown(const SDL_Keysym& key, bool repeat);
     std::vector<BiosKey> KeyUp(const SDL_Keysym& key);
@@ -31,7 +31,7 @@ class SdlKeys {
     void SetModifiers(uint16_t sdlModifiers) { modifiers_ = sdlModifiers; }
     uint16_t ShiftState() const;
 
-  private:
+private:
     struct PendingAlt {
         std::optional<BiosKey> code;  // what Alt+key gives; nothing for some keys
         char32_t character;           // what the key types by itself in this layout

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace resources {
 
@@ -10,12 +12,18 @@ namespace resources {
 // data offset, size, 4 more bytes), then the entries' data. The reader keeps one block in
 // memory and knows whether it is the first block of the handle it last searched, so repeated
 // lookups in one file read the directory once.
+//
+// A damaged directory never makes a lookup loop or read past a block: a chain that returns
+// to a block it has visited, or that has more blocks than the file could hold (its length /
+// 792, at least 1), ends the lookup as kNotFound, and so does a block without a ChainEntry
+// after its 33rd slot or, when the file ends inside it, after its last complete slot.
 class DataLibrary {
 public:
     static constexpr int kEntryBytes = 24;
     static constexpr int kEntriesPerBlock = 33;
     static constexpr int kBlockBytes = kEntryBytes * kEntriesPerBlock;
     static constexpr int kNameBytes = 12;
+    static constexpr uint8_t kChainMark = 0xFF;  // first name byte of the ChainEntry
 
     // Result codes.
     static constexpr int kOk = 0;
@@ -23,21 +31,29 @@ public:
     static constexpr int kNotFound = -2;
     static constexpr int kShortRead = -3;
 
+    using Name = std::array<uint8_t, kNameBytes>;
+
+    // The 12-byte key a directory holds for a name: a to z upper-cased, zero-padded. None for
+    // a name longer than 12 characters, which no directory can hold.
+    static std::optional<Name> KeyFor(std::string_view name);
+
     // The DOS handle, or 0.
     int openLibrary(const std::string& path);
     // kOk (the file is then at the entry's data), kIoError or kNotFound.
     int findEntry(const char* name, int handle);
     // The entry's size when found, otherwise the code of findEntry.
     int32_t entrySize(const char* name, int handle);
-    // Reads the entry into buffer, at most bufferSize bytes; kShortRead when fewer arrive
-    // than the entry holds (or than fit).
+    // Reads min(entry size, bufferSize) bytes into buffer and never writes past bufferSize.
+    // An entry larger than the buffer fills the buffer and counts as read (kOk); kShortRead
+    // when fewer bytes arrive than that, as for an entry whose data runs past the end of the
+    // file.
     int readEntry(const char* name, void* buffer, uint32_t bufferSize, int handle);
     // Reads at the current position: kOk, kIoError, or -2 when fewer bytes arrived.
     int readMore(void* buffer, uint16_t count, int handle);
     int closeLibrary(int handle);
 
     struct Entry {
-        std::array<uint8_t, kNameBytes> name{};
+        Name name{};
         uint32_t offset = 0;
         uint32_t size = 0;
     };
@@ -45,8 +61,14 @@ public:
     const Entry& currentEntry() const { return current_; }
 
 private:
+    // Reads the block at offset into the buffer; false on a seek or read error.
+    bool loadBlock(int handle, uint32_t offset);
+    // Step 3 of a lookup: the walk from the buffer's first entry along the chain.
+    int walkChain(int handle);
+
     std::array<uint8_t, kBlockBytes> block_{};
-    std::array<uint8_t, kNameBytes> key_{};
+    int blockBytes_ = 0;  // how much of block_ the last read filled; a file may end inside it
+    Name key_{};
     Entry current_;
     int cachedHandle_ = 0;
     bool firstBlock_ = false;

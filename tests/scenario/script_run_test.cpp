@@ -1,75 +1,14 @@
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include "tests/scenario/run_chromat.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int status = -1;
-    std::string err;
-};
-
-// Runs the real program on a script in a fresh directory of its own, which is also where its
-// screenshots land.
-class ScriptRun : public ::testing::Test {
+// Scripted runs of the program in a healthy Lodestar directory.
+class ScriptRun : public ChromatRun {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "chromat_run_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ChromatRun::SetUp();
+        MakeLodestar();
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult RunScript(const std::string& script) {
-        std::ofstream(dir_ / "run.script") << script;
-        return RunChromat("run.script");
-    }
-
-    RunResult RunChromat(const std::string& scriptName) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir_.c_str()) != 0) ::_exit(126);
-            const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int null = ::open("/dev/null", O_WRONLY);
-            if (err < 0 || null < 0) ::_exit(126);
-            ::dup2(null, STDOUT_FILENO);
-            ::dup2(err, STDERR_FILENO);
-            ::execl(CHROMAT_EXE, "chromat", "--script", scriptName.c_str(), nullptr);
-            ::_exit(127);
-        }
-        RunResult run;
-        int wstatus = 0;
-        if (pid < 0 || ::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return run;
-        run.status = WEXITSTATUS(wstatus);
-        std::ifstream in(dir_ / "stderr.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        run.err = text.str();
-        return run;
-    }
-
-    // Width and height from the IHDR chunk, which a PNG must start with.
-    std::pair<int, int> PngSize(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        unsigned char head[24] = {};
-        in.read(reinterpret_cast<char*>(head), sizeof head);
-        if (!in || std::string(reinterpret_cast<char*>(head) + 12, 4) != "IHDR") return {0, 0};
-        auto word = [&](int at) {
-            return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
-        };
-        return {word(16), word(20)};
-    }
-
-    fs::path dir_;
 };
 
 TEST_F(ScriptRun, ARejectedScriptExitsFiveNamingTheLine) {

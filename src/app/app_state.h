@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "resources/color_scheme.h"
+#include "resources/settings_entry.h"
+
+namespace app {
+
+// The application's globals, shared by start-up, the display cycles and the editor.
+struct AppState {
+    // The hint from lodestar.str: 0 none, 1 'V', 2 'S', 3 'C'. Bit 0: start SVGA through the
+    // VESA BIOS; bit 1: run in 640x480x16 only.
+    uint8_t videoFlags = 0;
+    // The mode the display runs in, or is about to be started in.
+    uint8_t currentMode = 0;
+    // The key read by the last pass: the character (0 for extended keys) and the scan code
+    // (0 for ordinary keys); both 0 when no key was pressed.
+    uint8_t lastKeyChar = 0;
+    uint8_t lastScanCode = 0;
+    // The mode asked for the next display cycle; 0 = no change.
+    uint8_t pendingMode = 0;
+    // The open data library; 0 = not open.
+    int libraryHandle = 0;
+    // 1 while the live scheme or the mode differs from what was last saved or loaded.
+    int changed = 0;
+    // CHROMAT.HLP beside the running program, in full.
+    std::string helpPath;
+    // The role list's selected item, kept while the editor is rebuilt.
+    int savedSelection = 0;
+    // The label of the role list's current item; points into the role table, or is empty.
+    std::string_view currentLabel;
+    // The settings as last read from or written to the data library.
+    resources::SettingsEntry savedEntry;
+
+    // The scheme every drawing routine reads; it is the toolkit's global, not a copy.
+    resources::ColorScheme& liveScheme() const { return resources::TheLiveScheme(); }
+};
+
+AppState& TheAppState();
+// Back to the state before start-up, the live scheme included.
+void ResetAppState();
+
+}  // namespace app

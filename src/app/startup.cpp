@@ -1,0 +1,102 @@
+#include "app/startup.h"
+
+#include <array>
+#include <iostream>
+#include <system_error>
+
+#include "app/app_state.h"
+#include "app/file_helpers.h"
+#include "platform/dos_file.h"
+#include "resources/data_library.h"
+#include "resources/library_entries.h"
+#include "resources/settings_entry.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNoLodestar = "The default directory must contain Lodestar";
+constexpr const char* kOldLodestar =
+    "Chromat will only work with Lodestar version 1.28b or later.\n";
+constexpr int kStartupFailed = 2;
+
+// Only the first 80 bytes of lodestar.str are read, into a larger zero-filled buffer, so the
+// text read always ends in a zero.
+constexpr uint16_t kSettingsBytes = 80;
+constexpr size_t kSettingsBuffer = 100;
+
+int Fail(const char* message, int libraryHandle) {
+    std::cout << message << std::flush;
+    if (libraryHandle != 0) resources::TheDataLibrary().closeLibrary(libraryHandle);
+    TheAppState().libraryHandle = 0;
+    return kStartupFailed;
+}
+
+// Reads "vi" over the entry as it stands (built-in at start-up), so that an entry shorter than
+// 63 bytes leaves the rest of it unchanged.
+bool ReadSettingsEntry(int libraryHandle, resources::SettingsEntry& entry) {
+    std::array<uint8_t, resources::SettingsEntry::kBytes> bytes = entry.ToBytes();
+    const int result = resources::TheDataLibrary().readEntry(
+        resources::kSettingsEntryName, bytes.data(), bytes.size(), libraryHandle);
+    if (result != resources::DataLibrary::kOk) return false;
+    entry = resources::SettingsEntry::FromBytes(bytes);
+    return true;
+}
+
+}  // namespace
+
+std::string HelpPathBeside(const std::filesystem::path& executable) {
+    return dos::Resolve((executable.parent_path() / "CHROMAT.HLP").string());
+}
+
+std::string HelpPath() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    // Without /proc the help file is looked for in the current directory.
+    return HelpPathBeside(error ? std::filesystem::path() : executable);
+}
+
+uint8_t VideoFlagsFromSettings(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    const size_t name = text.find("LODESTAR");
+    if (name == std::string_view::npos) return 0;
+    const size_t slash = text.find('/', name);
+    if (slash == std::string_view::npos || slash + 1 >= text.size()) return 0;
+    switch (text[slash + 1]) {
+        case 'V':
+            return 1;
+        case 'S':
+            return 2;
+        case 'C':
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+int Start(const DisplayCycles& runDisplayCycles) {
+    AppState& state = TheAppState();
+    state.helpPath = HelpPath();
+
+    state.libraryHandle = resources::TheDataLibrary().openLibrary("LODESTAR.DAT");
+    if (state.libraryHandle == 0) return Fail(kNoLodestar, 0);
+
+    std::array<char, kSettingsBuffer> settings{};
+    if (readFilePart("lodestar.str", settings.data(), 0, kSettingsBytes) == 0) {
+        return Fail(kNoLodestar, state.libraryHandle);
+    }
+    state.videoFlags = VideoFlagsFromSettings(std::string_view(settings.data(), settings.size()));
+
+    if (!ReadSettingsEntry(state.libraryHandle, state.savedEntry)) {
+        return Fail(kOldLodestar, state.libraryHandle);
+    }
+    state.liveScheme() = state.savedEntry.scheme;
+    state.currentMode = state.savedEntry.mode;
+
+    runDisplayCycles();
+    resources::TheDataLibrary().closeLibrary(state.libraryHandle);
+    state.libraryHandle = 0;
+    return 0;
+}
+
+}  // namespace app

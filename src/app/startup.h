@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// What runs once start-up has succeeded, until the editor closes: the display cycles.
+using DisplayCycles = std::function<void()>;
+
+// The program: the start-up checks with their messages on standard output, then the display
+// cycles, then the library closed. Returns the exit status: 2 after a start-up failure, else 0.
+int Start(const DisplayCycles& runDisplayCycles);
+
+// The help file beside the given executable: its directory and CHROMAT.HLP, in whatever case
+// the directory holds it.
+std::string HelpPathBeside(const std::filesystem::path& executable);
+// The help file beside the running program, found through its real path rather than argv[0].
+std::string HelpPath();
+
+// The video hint in the text read from lodestar.str: the character after the first '/' that
+// follows the first "LODESTAR" (both case-sensitive): 'V' 1, 'S' 2, 'C' 3, anything else 0.
+// The text ends at its first zero byte.
+uint8_t VideoFlagsFromSettings(std::string_view text);
+
+}  // namespace app

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "resources/library_builder.h"
+#include "resources/library_entries.h"
+#include "resources/settings_entry.h"
+
+struct RunResult {
+    int status = -1;  // the exit status; -1 when the program did not exit by itself
+    std::string out;
+    std::string err;
+};
+
+// Runs the real program on a script in a fresh directory of its own, which is its current
+// directory: where it looks for Lodestar and where its screenshots land.
+class ChromatRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "chromat_run_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // A Lodestar directory: LODESTAR.DAT holding "vi" with the built-in scheme in mode 18, and
+    // a lodestar.str without a video hint.
+    void MakeLodestar(const std::string& library = "LODESTAR.DAT",
+                      const std::string& settings = "lodestar.str") {
+        const auto vi = resources::SettingsEntry().ToBytes();
+        resources::LibraryBuilder builder;
+        builder.Add(resources::kSettingsEntryName, vi);
+        ASSERT_TRUE(builder.WriteFile((dir_ / library).string()));
+        WriteFile(settings, "LODESTAR /T:10\r\n");
+    }
+
+    void WriteFile(const std::string& name, const std::string& contents) {
+        std::ofstream(dir_ / name, std::ios::binary) << contents;
+    }
+
+    std::string ReadFile(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    RunResult RunScript(const std::string& script) {
+        WriteFile("run.script", script);
+        return RunChromat("run.script");
+    }
+
+    RunResult RunChromat(const std::string& scriptName) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(dir_.c_str()) != 0) ::_exit(126);
+            const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || err < 0) ::_exit(126);
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            ::execl(CHROMAT_EXE, "chromat", "--script", scriptName.c_str(), nullptr);
+            ::_exit(127);
+        }
+        RunResult run;
+        int wstatus = 0;
+        if (pid < 0 || ::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return run;
+        run.status = WEXITSTATUS(wstatus);
+        run.out = ReadFile("stdout.txt");
+        run.err = ReadFile("stderr.txt");
+        return run;
+    }
+
+    // Width and height from the IHDR chunk, which a PNG must start with.
+    std::pair<int, int> PngSize(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        unsigned char head[24] = {};
+        in.read(reinterpret_cast<char*>(head), sizeof head);
+        if (!in || std::string(reinterpret_cast<char*>(head) + 12, 4) != "IHDR") return {0, 0};
+        auto word = [&](int at) {
+            return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+        };
+        return {word(16), word(20)};
+    }
+
+    std::filesystem::path dir_;
+};
