@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/close_request.h"
 #include "platform/cp437.h"
 #include "platform/faults.h"
 #include "platform/frame_renderer.h"
@@ -23,7 +24,7 @@ using Kind = ScriptStep::Kind;
 
 bool TakesPass(Kind kind) {
     return kind == Kind::Key || kind == Kind::Move || kind == Kind::Button || kind == Kind::Idle ||
-           kind == Kind::Tick;
+           kind == Kind::Tick || kind == Kind::Close;
 }
 
 bool InTextMode() {
@@ -151,6 +152,9 @@ void HeadlessBackend::Deliver(const ScriptStep& step) {
             break;
         case Kind::Tick:
             ++clock_;
+            break;
+        case Kind::Close:
+            RequestClose();
             break;
         default:
             break;

@@ -68,7 +68,8 @@ void ReleaseMouseHandler();
 
 // Keyboard. Ordinary keys give their character and scan 0; extended keys give 0 and the scan.
 void ReadKeyNoWait(uint8_t& character, uint8_t& scan);
-// Empties the buffer, then waits for a new keystroke and removes it.
+// Empties the buffer, then waits for a new keystroke and removes it; a request to close the
+// window also ends the wait.
 void WaitKey();
 void SetLowLevelKeyboard(int on);
 // The BIOS shift-state word at 0040:0017.

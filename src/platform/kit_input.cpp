@@ -1,4 +1,5 @@
 #include "platform/backend.h"
+#include "platform/close_request.h"
 #include "platform/faults.h"
 #include "platform/keyboard.h"
 #include "platform/kit.h"
@@ -58,7 +59,8 @@ void ReadKeyNoWait(uint8_t& character, uint8_t& scan) {
 void WaitKey() {
     platform::Keyboard& keyboard = platform::TheKeyboard();
     keyboard.Clear();
-    while (keyboard.Empty()) platform::TheBackend().WaitForKey();
+    // Closing the window answers a wait for a key, so a waiting program never hangs on it.
+    while (keyboard.Empty() && !platform::CloseRequested()) platform::TheBackend().WaitForKey();
     keyboard.Pop();
 }
 

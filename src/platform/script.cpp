@@ -192,6 +192,7 @@ private:
     void ExpectRgb(Args args);
     void ExpectText(Args args);
     void ExpectMode(Args args);
+    void Close(Args) { Push(NewStep(Kind::Close), settle_); }
     void Exit(Args) { Push(NewStep(Kind::Exit), 0); }
     void Fault(Args args);
 
@@ -201,7 +202,7 @@ private:
 };
 
 void Parser::ParseLine(int line, std::string_view text) {
-    static constexpr std::array<Command, 19> kCommands{{
+    static constexpr std::array<Command, 20> kCommands{{
         {"key", "key NAME", 1, 1, &Parser::Key},
         {"type", "type \"TEXT\"", 1, 1, &Parser::Type},
         {"move", "move X Y", 2, 2, &Parser::Move},
@@ -219,6 +220,7 @@ void Parser::ParseLine(int line, std::string_view text) {
         {"expect-rgb", "expect-rgb X Y RRGGBB", 3, 3, &Parser::ExpectRgb},
         {"expect-text", "expect-text ROW \"TEXT\"", 2, 2, &Parser::ExpectText},
         {"expect-mode", "expect-mode N", 1, 1, &Parser::ExpectMode},
+        {"close", "close", 0, 0, &Parser::Close},
         {"exit", "exit", 0, 0, &Parser::Exit},
         {"fault", "fault NAME", 1, 1, &Parser::Fault},
     }};

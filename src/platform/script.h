@@ -22,6 +22,7 @@ struct ScriptStep {
         Button,  // button, down
         Idle,    // nothing happens
         Tick,    // the clock moves one tick on
+        Close,   // the user closes the window
         // These run at the start of a poll and take no pass of their own.
         Shot,         // text = file name
         Text,         // text = file name

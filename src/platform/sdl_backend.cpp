@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bios_keys.h"
+#include "platform/close_request.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/screen.h"
@@ -201,9 +202,7 @@ bool SdlBackend::Handle(const SDL_Event& event) {
             }
             return true;
         case SDL_QUIT:
-            // Closing the window is the program's own Esc, so its usual way out runs, with
-            // whatever it asks before leaving.
-            PushKeys({*NamedKeyCode(NamedKey::Esc, 0)});
+            RequestClose();
             return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

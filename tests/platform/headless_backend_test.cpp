@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/close_request.h"
 #include "tests/platform/kit_test_support.h"
 
 namespace {
@@ -141,6 +142,19 @@ TEST_F(Headless, TheScriptGoesOnWhileTheProgramWaitsForAKey) {
     EXPECT_EQ(PollPointer(), (Pointer{5, 5, 0}));
     Polls(2);
     EXPECT_EQ(PollPointer(), (Pointer{7, 7, 0}));
+}
+
+TEST_F(Headless, CloseIsARequestOnItsPassAndEndsAWaitForAKey) {
+    Install("settle 1\nclose\nkey a\nclose\nkey b");
+    Poll();
+    EXPECT_TRUE(platform::TakeCloseRequest());
+    EXPECT_EQ(Poll(), 0);
+    EXPECT_EQ(Poll(), 'a');
+    EXPECT_FALSE(platform::TakeCloseRequest());
+    kit::WaitKey();  // ended by the second close, before the key b
+    EXPECT_TRUE(platform::TakeCloseRequest());
+    EXPECT_EQ(Poll(), 0);
+    EXPECT_EQ(Poll(), 'b');
 }
 
 TEST_F(Headless, ChecksThatHoldTakeNoPassOfTheirOwn) {

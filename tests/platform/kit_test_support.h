@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
+#include "platform/close_request.h"
 #include "platform/faults.h"
 #include "platform/keyboard.h"
 #include "platform/kit.h"
@@ -18,6 +19,7 @@ protected:
         platform::ResetScreen();
         platform::ResetKeyboard();
         platform::ResetMouse();
+        platform::TakeCloseRequest();
     }
     void TearDown() override { SetUp(); }
 

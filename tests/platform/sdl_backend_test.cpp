@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/close_request.h"
 #include "platform/faults.h"
 #include "platform/keyboard.h"
 #include "platform/kit.h"
@@ -75,11 +76,16 @@ TEST_F(SdlBackendTest, KeyEventsReachTheBiosBufferInOrder) {
     EXPECT_EQ(ReadKey(), (BiosKey{0, 0}));
 }
 
-TEST_F(SdlBackendTest, ClosingTheWindowIsEsc) {
+TEST_F(SdlBackendTest, ClosingTheWindowIsARequestAndEndsAWaitForAKey) {
+    platform::TakeCloseRequest();
     SDL_Event event{};
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
-    EXPECT_EQ(ReadKey(), (BiosKey{0, 0x1B}));
+    EXPECT_EQ(ReadKey(), (BiosKey{0, 0}));  // not a keystroke of its own
+    EXPECT_TRUE(platform::CloseRequested());
+    kit::WaitKey();  // would hang if the request did not end it
+    EXPECT_TRUE(platform::TakeCloseRequest());
+    EXPECT_FALSE(platform::TakeCloseRequest());
 }
 
 TEST_F(SdlBackendTest, MouseIsClampedToTheNewModeAndCountsAClickBetweenPolls) {
