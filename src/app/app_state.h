@@ -7,6 +7,10 @@
 #include "resources/color_scheme.h"
 #include "resources/settings_entry.h"
 
+namespace toolkit {
+class DesktopWindow;
+}
+
 namespace app {
 
 // The application's globals, shared by start-up, the display cycles and the editor.
@@ -26,6 +30,8 @@ struct AppState {
     int libraryHandle = 0;
     // 1 while the live scheme or the mode differs from what was last saved or loaded.
     int changed = 0;
+    // The full-screen window behind the editor; owned by the display cycle that built it.
+    toolkit::DesktopWindow* sampleWindow = nullptr;
     // CHROMAT.HLP beside the running program, in full.
     std::string helpPath;
     // The role list's selected item, kept while the editor is rebuilt.

@@ -62,7 +62,7 @@ int DataLibrary::findEntry(const char* name, int handle) {
 int DataLibrary::walkChain(int handle) {
     std::set<uint32_t> visited;  // block offsets; filled only once the chain is followed
     long maxBlocks = 0;
-    for (long blocks = 1;; ++blocks) {
+    for (long blocks = 1;; ++blocks) {  // blocks read so far, the first included
         const int slots = blockBytes_ / kEntryBytes;
         int slot = 0;
         for (; slot < slots && block_[slot * kEntryBytes] != kChainMark; ++slot) {

@@ -1,9 +1,10 @@
 #include "dat_commands.h"
 
+#include <array>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <ostream>
-#include <string_view>
 #include <vector>
 
 #include "platform/dos_file.h"

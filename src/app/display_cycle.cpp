@@ -1,0 +1,92 @@
+#include "app/display_cycle.h"
+
+#include <cctype>
+
+#include "app/app_state.h"
+#include "platform/close_request.h"
+#include "resources/color_role.h"
+#include "toolkit/controls/desktop_window.h"
+#include "toolkit/core/control.h"
+#include "toolkit/core/event_pump.h"
+#include "toolkit/core/event_record.h"
+#include "toolkit/core/screen_session.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kSessionOptions = 29;
+constexpr int kVesaOption = 32;
+constexpr uint8_t kSixteenColourMode = 18;
+constexpr uint16_t kSixteenColourDesktop = 3;
+constexpr const char* kSampleTitle = "Inactive Title Bar Text";
+
+}  // namespace
+
+void runDisplayCycles() {
+    AppState& app = TheAppState();
+    startDisplay();
+    while (editorStep() != 0) {
+        if (app.pendingMode != 0) {
+            endDisplay();
+            app.currentMode = app.pendingMode;
+            app.pendingMode = 0;
+            startDisplay();
+        }
+    }
+    endDisplay();
+}
+
+void startDisplay() {
+    AppState& app = TheAppState();
+    app.sampleWindow = nullptr;
+    const int options = kSessionOptions + ((app.videoFlags & 1) ? kVesaOption : 0);
+    if ((app.videoFlags & 2) != 0 && app.currentMode != kSixteenColourMode) {
+        app.liveScheme()[resources::ColorRole::Desktop] = kSixteenColourDesktop;
+        app.savedEntry.scheme[resources::ColorRole::Desktop] = kSixteenColourDesktop;
+        app.savedEntry.mode = kSixteenColourMode;
+        app.currentMode = kSixteenColourMode;
+    }
+    toolkit::StartSession(app.currentMode, options, app.libraryHandle);
+    app.sampleWindow = new toolkit::DesktopWindow(kSampleTitle);
+    app.sampleWindow->Show();
+    app.sampleWindow->Draw();
+}
+
+void endDisplay() {
+    AppState& app = TheAppState();
+    if (app.sampleWindow != nullptr) {
+        app.sampleWindow->Hide();
+        delete app.sampleWindow;
+        app.sampleWindow = nullptr;
+    }
+    toolkit::StopSession();
+}
+
+void pumpOnce() {
+    AppState& app = TheAppState();
+    toolkit::PollInput();
+    if (app.sampleWindow != nullptr) app.sampleWindow->HandleEvent();
+    toolkit::GetPendingKey(app.lastKeyChar, app.lastScanCode);
+}
+
+int editorStep() {
+    pumpOnce();
+    // Until the editor exists there is nothing to do but to leave when the window is closed.
+    return platform::TakeCloseRequest() ? 0 : 1;
+}
+
+bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,
+                  const toolkit::Control& control) {
+    const toolkit::EventRecord& event = toolkit::TheEventRecord();
+    if (event.code == toolkit::kCodeCommand &&
+        event.id == static_cast<uint16_t>(control.id & 0xFFFF)) {
+        return true;
+    }
+    if (focusControl != nullptr && focusControl->focusState == 0) return false;
+    if (control.disabled != 0) return false;
+    const AppState& app = TheAppState();
+    return std::toupper(keyChar) == std::toupper(app.lastKeyChar) && scanCode == app.lastScanCode;
+}
+
+}  // namespace app

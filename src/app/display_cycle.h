@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace toolkit {
+class Control;
+}
+
+namespace app {
+
+// Display cycles until the editor closes; a mode request ends one cycle and starts the next.
+void runDisplayCycles();
+// The graphics screen in the current mode, the sample window and the editor.
+void startDisplay();
+// The editor and the sample window gone, the screen back in text mode.
+void endDisplay();
+
+// One pass of input handling, run by every loop of the application: poll, dispatch to the
+// sample window, remember the key.
+void pumpOnce();
+// A step of the main loop: 1 to go on, 0 when the editor has closed.
+int editorStep();
+
+// The control was activated this pass: its own Command, or the given key (character folded to
+// upper case, and scan code) while the control is enabled and, when focusControl is given,
+// that control holds the focus.
+bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,
+                  const toolkit::Control& control);
+
+}  // namespace app
