@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/demo_screen.h"
+#include "app/display_cycle.h"
 #include "app/startup.h"
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         }
         platform::InstallBackend(std::move(backend));
     }
-    const int status = app::Start([] { app::RunDemoScreen(); });
+    const int status = app::Start(app::runDisplayCycles);
     platform::InstallBackend(nullptr);
     return status;
 }

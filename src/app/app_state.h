@@ -9,7 +9,8 @@
 
 namespace toolkit {
 class DesktopWindow;
-}
+class FrameWindow;
+}  // namespace toolkit
 
 namespace app {
 
@@ -32,6 +33,8 @@ struct AppState {
     int changed = 0;
     // The full-screen window behind the editor; owned by the display cycle that built it.
     toolkit::DesktopWindow* sampleWindow = nullptr;
+    // The editor, an owned frame of the sample window, which destroys it if it is still there.
+    toolkit::FrameWindow* editorWindow = nullptr;
     // CHROMAT.HLP beside the running program, in full.
     std::string helpPath;
     // The role list's selected item, kept while the editor is rebuilt.

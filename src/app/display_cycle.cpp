@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/app_state.h"
+#include "app/editor.h"
 #include "platform/close_request.h"
 #include "resources/color_role.h"
 #include "toolkit/controls/desktop_window.h"
@@ -50,11 +51,12 @@ void startDisplay() {
     toolkit::StartSession(app.currentMode, options, app.libraryHandle);
     app.sampleWindow = new toolkit::DesktopWindow(kSampleTitle);
     app.sampleWindow->Show();
-    app.sampleWindow->Draw();
+    buildEditor();
 }
 
 void endDisplay() {
     AppState& app = TheAppState();
+    teardownEditor();
     if (app.sampleWindow != nullptr) {
         app.sampleWindow->Hide();
         delete app.sampleWindow;
@@ -72,8 +74,14 @@ void pumpOnce() {
 
 int editorStep() {
     pumpOnce();
-    // Until the editor exists there is nothing to do but to leave when the window is closed.
-    return platform::TakeCloseRequest() ? 0 : 1;
+    AppState& app = TheAppState();
+    // Closing the window leaves as the editor's Cancel will, and never goes unanswered.
+    if (app.editorWindow == nullptr) return platform::TakeCloseRequest() ? 0 : 1;
+    if (platform::TakeCloseRequest()) {
+        teardownEditor();
+        return 0;
+    }
+    return 1;
 }
 
 bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "resources/data_library.h"
 #include "resources/library_builder.h"
+#include "resources/library_directory.h"
 #include "resources/library_entries.h"
 #include "resources/settings_entry.h"
 
@@ -35,15 +38,39 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    // A Lodestar directory: LODESTAR.DAT holding "vi" with the built-in scheme in mode 18, and
-    // a lodestar.str without a video hint.
+    // A Lodestar directory: the demo LODESTAR.DAT (fonts and icons) with "vi" holding the given
+    // settings and without the entries named in omit, and a lodestar.str without a video hint.
     void MakeLodestar(const std::string& library = "LODESTAR.DAT",
-                      const std::string& settings = "lodestar.str") {
-        const auto vi = resources::SettingsEntry().ToBytes();
+                      const std::string& settings = "lodestar.str",
+                      const resources::SettingsEntry& vi = resources::SettingsEntry(),
+                      const std::vector<std::string>& omit = {}) {
+        std::ifstream in(std::filesystem::path(CHROMAT_DEMO_DIR) / "LODESTAR.DAT",
+                         std::ios::binary);
+        const std::vector<uint8_t> demo{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(demo.empty()) << "the demo library is missing";
         resources::LibraryBuilder builder;
-        builder.Add(resources::kSettingsEntryName, vi);
+        builder.Add(resources::kSettingsEntryName, vi.ToBytes());
+        for (const resources::DirectoryEntry& entry :
+             resources::ReadLibraryDirectory(demo).entries) {
+            const bool skip = entry.name.empty() ||
+                              resources::DataLibrary::KeyFor(entry.name) ==
+                                  resources::DataLibrary::KeyFor(resources::kSettingsEntryName) ||
+                              std::any_of(omit.begin(), omit.end(), [&](const std::string& name) {
+                                  return resources::DataLibrary::KeyFor(name) ==
+                                         resources::DataLibrary::KeyFor(entry.name);
+                              });
+            if (!skip) builder.Add(entry.name, std::span(demo).subspan(entry.offset, entry.size));
+        }
         ASSERT_TRUE(builder.WriteFile((dir_ / library).string()));
         WriteFile(settings, "LODESTAR /T:10\r\n");
+    }
+
+    // The same in a given mode, with the other defaults.
+    void MakeLodestarInMode(uint8_t mode, const std::vector<std::string>& omit = {}) {
+        resources::SettingsEntry vi;
+        vi.mode = mode;
+        MakeLodestar("LODESTAR.DAT", "lodestar.str", vi, omit);
     }
 
     void WriteFile(const std::string& name, const std::string& contents) {

@@ -22,11 +22,17 @@ TEST_F(ScriptRun, ARejectedScriptExitsFiveNamingTheLine) {
 }
 
 TEST_F(ScriptRun, ShotsHaveTheSizeOfTheModeShown) {
-    const RunResult run =
-        RunScript("expect-mode 18\nshot start.png\nkey F3\nexpect-mode 27\nshot big.png\nexit\n");
+    RunResult run = RunScript("expect-mode 18\nshot start.png\nexit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(PngSize("start.png"), std::make_pair(640, 480));
+    MakeLodestarInMode(27);
+    run = RunScript("expect-mode 27\nshot big.png\nexit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(PngSize("big.png"), std::make_pair(1024, 768));
+    // The error screen is the text screen, drawn 8 x 16 per cell.
+    run = RunScript("fault mode18\nshot text.png\nkey a\n");
+    ASSERT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(PngSize("text.png"), std::make_pair(640, 400));
 }
 
 TEST_F(ScriptRun, ExitStatusSaysHowTheRunEnded) {
@@ -37,10 +43,9 @@ TEST_F(ScriptRun, ExitStatusSaysHowTheRunEnded) {
     };
     const Case cases[] = {
         {"pass 10\n", 3, "script ended while the program was still running"},
-        {"key Esc\npass 100\n", 0, ""},
+        {"close\npass 100\n", 0, ""},
         {"click 100 100\n\nexpect-mode 3\n", 4, "script line 3: expected mode 3, found mode 18"},
-        // SVGA cannot start, so F3 leaves the program in mode 18.
-        {"key F3\nexpect-mode 18\nexit\nfault svga\n", 0, ""},
+        {"fault no-mouse\nclick 5 5\nexpect-mode 18\nexit\n", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -1,0 +1,66 @@
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/scenario/run_chromat.h"
+
+namespace {
+
+// Screens a person has looked at, compared exactly. A missing or different reference fails;
+// the picture taken is left beside the reference as NAME.actual.png. References change only
+// through scripts/update-references, which sets CHROMAT_UPDATE_REFERENCES.
+class ReferenceImage : public ChromatRun {
+protected:
+    struct Image {
+        unsigned width = 0, height = 0;
+        std::vector<png_byte> rgb;
+        bool operator==(const Image&) const = default;
+    };
+
+    static bool Load(const std::filesystem::path& path, Image& image) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+        png.format = PNG_FORMAT_RGB;
+        image.width = png.width;
+        image.height = png.height;
+        image.rgb.resize(PNG_IMAGE_SIZE(png));
+        return png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) != 0;
+    }
+
+    void ExpectMatchesReference(const std::string& shot, const std::string& name) {
+        const std::filesystem::path reference =
+            std::filesystem::path(CHROMAT_REFERENCE_DIR) / (name + ".png");
+        const std::filesystem::path taken = dir_ / shot;
+        if (std::getenv("CHROMAT_UPDATE_REFERENCES") != nullptr) {
+            std::filesystem::create_directories(reference.parent_path());
+            std::filesystem::copy_file(taken, reference,
+                                       std::filesystem::copy_options::overwrite_existing);
+            return;
+        }
+        Image expected, actual;
+        ASSERT_TRUE(Load(taken, actual)) << "no picture was taken";
+        const bool same = Load(reference, expected) && expected == actual;
+        if (!same) {
+            const std::filesystem::path beside = reference.parent_path() / (name + ".actual.png");
+            std::filesystem::copy_file(taken, beside,
+                                       std::filesystem::copy_options::overwrite_existing);
+            ADD_FAILURE() << reference << " is missing or differs; the picture taken is " << beside;
+        }
+    }
+};
+
+TEST_F(ReferenceImage, SampleWindowWithTheEditorFrame) {
+    for (const uint8_t mode : {18, 25}) {
+        const std::string name = "scenario/sample_window_" + std::to_string(mode);
+        MakeLodestarInMode(mode);
+        const RunResult run = RunScript("shot sample.png\nexit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        ExpectMatchesReference("sample.png", name);
+    }
+}
+
+}  // namespace
