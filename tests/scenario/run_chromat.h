@@ -1,8 +1,6 @@
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,16 +13,11 @@
 #include <vector>
 
 #include "resources/data_library.h"
+#include "tests/support/run_program.h"
 #include "resources/library_builder.h"
 #include "resources/library_directory.h"
 #include "resources/library_entries.h"
 #include "resources/settings_entry.h"
-
-struct RunResult {
-    int status = -1;  // the exit status; -1 when the program did not exit by itself
-    std::string out;
-    std::string err;
-};
 
 // Runs the real program on a script in a fresh directory of its own, which is its current
 // directory: where it looks for Lodestar and where its screenshots land.
@@ -88,24 +81,7 @@ protected:
     }
 
     RunResult RunChromat(const std::string& scriptName) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir_.c_str()) != 0) ::_exit(126);
-            const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out < 0 || err < 0) ::_exit(126);
-            ::dup2(out, STDOUT_FILENO);
-            ::dup2(err, STDERR_FILENO);
-            ::execl(CHROMAT_EXE, "chromat", "--script", scriptName.c_str(), nullptr);
-            ::_exit(127);
-        }
-        RunResult run;
-        int wstatus = 0;
-        if (pid < 0 || ::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return run;
-        run.status = WEXITSTATUS(wstatus);
-        run.out = ReadFile("stdout.txt");
-        run.err = ReadFile("stderr.txt");
-        return run;
+        return RunProgram(dir_, CHROMAT_EXE, {"--script", scriptName});
     }
 
     // Width and height from the IHDR chunk, which a PNG must start with.

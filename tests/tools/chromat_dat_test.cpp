@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,17 +11,12 @@
 
 #include "resources/library_builder.h"
 #include "resources/library_directory.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-
-struct DatRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 Bytes ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -34,11 +27,6 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Text(const fs::path& path) {
-    const Bytes bytes = ReadFile(path);
-    return {bytes.begin(), bytes.end()};
 }
 
 // Runs the real tool in a fresh directory of its own.
@@ -53,28 +41,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    DatRun Dat(const std::vector<std::string>& args) const {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir_.c_str()) != 0) ::_exit(126);
-            const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out < 0 || err < 0) ::_exit(126);
-            ::dup2(out, STDOUT_FILENO);
-            ::dup2(err, STDERR_FILENO);
-            std::vector<char*> argv{const_cast<char*>("chromat-dat")};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(CHROMAT_DAT_EXE, argv.data());
-            ::_exit(127);
-        }
-        DatRun run;
-        int wstatus = 0;
-        if (pid < 0 || ::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return run;
-        run.status = WEXITSTATUS(wstatus);
-        run.out = Text(dir_ / "stdout.txt");
-        run.err = Text(dir_ / "stderr.txt");
-        return run;
+    RunResult Dat(const std::vector<std::string>& args) const {
+        return RunProgram(dir_, CHROMAT_DAT_EXE, args);
     }
 
     // The demo library with a damage, written into the test's directory.
@@ -97,7 +65,7 @@ protected:
 };
 
 TEST_F(ChromatDat, CheckPassesOnTheDemoLibrary) {
-    const DatRun run = Dat({"check", CHROMAT_DEMO_DIR "/LODESTAR.DAT"});
+    const RunResult run = Dat({"check", CHROMAT_DEMO_DIR "/LODESTAR.DAT"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out, CHROMAT_DEMO_DIR "/LODESTAR.DAT: ok (8 entries in 1 directory block)\n");
     EXPECT_TRUE(fs::exists(fs::path(CHROMAT_DEMO_DIR) / "lodestar.str"));
@@ -152,7 +120,7 @@ TEST_F(ChromatDat, CheckFailsOnDamagedLibrariesNamingEachProblem) {
         const std::string file = Damaged(c.damage);
         std::string expected;
         for (const std::string& line : c.lines) expected += file + ": " + line + "\n";
-        const DatRun run = Dat({"check", file});
+        const RunResult run = Dat({"check", file});
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.out, expected) << c.what;
     }
@@ -162,9 +130,9 @@ TEST_F(ChromatDat, BuildWritesTheDemoLibraryAgainAndAnyKnownMode) {
     EXPECT_EQ(Dat({"build", "SAME.DAT"}).status, 0);
     EXPECT_EQ(ReadFile(dir_ / "SAME.DAT"), demo_) << "the build is deterministic";
 
-    const DatRun built = Dat({"build", "MODE36.DAT", "--mode", "36"});
+    const RunResult built = Dat({"build", "MODE36.DAT", "--mode", "36"});
     ASSERT_EQ(built.status, 0) << built.err;
-    const DatRun show = Dat({"show", "mode36.dat"});  // found in any case, as the program would
+    const RunResult show = Dat({"show", "mode36.dat"});  // found in any case, as the program would
     EXPECT_EQ(show.status, 0) << show.err;
     EXPECT_NE(show.out.find("\nVideo mode 36: 1024x768x64K\n"), std::string::npos) << show.out;
     EXPECT_NE(show.out.find("    0  Desktop                                        8  0x0008\n"),
@@ -180,7 +148,7 @@ TEST_F(ChromatDat, BuildWritesTheDemoLibraryAgainAndAnyKnownMode) {
 }
 
 TEST_F(ChromatDat, ListAndExtractShowWhatTheLibraryHolds) {
-    const DatRun list = Dat({"list", CHROMAT_DEMO_DIR "/LODESTAR.DAT"});
+    const RunResult list = Dat({"list", CHROMAT_DEMO_DIR "/LODESTAR.DAT"});
     EXPECT_EQ(list.status, 0) << list.err;
     const resources::DirectoryEntry vi = DemoEntry("vi");
     std::ostringstream expected;
@@ -230,7 +198,7 @@ TEST_F(ChromatDat, FailedCommandsExitOneWithAClearError) {
         {{"build", "no-such-dir/X.DAT"}, "chromat-dat: cannot write no-such-dir/X.DAT\n"},
     };
     for (const Case& c : cases) {
-        const DatRun run = Dat(c.args);
+        const RunResult run = Dat(c.args);
         EXPECT_EQ(run.status, 1) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(run.err, c.err);
     }
@@ -250,18 +218,18 @@ TEST_F(ChromatDat, BadUsageExitsTwoAndHelpAndVersionSucceed) {
         {{"build", "X.DAT", "--fast"}, "unknown option --fast for build"},
     };
     for (const auto& [args, why] : cases) {
-        const DatRun run = Dat(args);
+        const RunResult run = Dat(args);
         EXPECT_EQ(run.status, 2) << why;
         EXPECT_EQ(run.err.rfind("chromat-dat: " + why, 0), 0u) << run.err;
         EXPECT_NE(run.err.find("Try 'chromat-dat --help'."), std::string::npos);
     }
     EXPECT_FALSE(fs::exists(dir_ / "X.DAT"));
 
-    const DatRun help = Dat({"--help"});
+    const RunResult help = Dat({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: chromat-dat COMMAND", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("  36  1024x768x64K\n"), std::string::npos);
-    const DatRun version = Dat({"--version"});
+    const RunResult version = Dat({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("chromat-dat ", 0), 0u);
 }
