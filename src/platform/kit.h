@@ -15,6 +15,8 @@ namespace kit {
 void SetColour(unsigned c);
 void MoveTo(int x, int y);
 void MoveBy(int dx, int dy);
+int GetXPos();
+int GetYPos();
 
 // Lines, points and rectangles.
 void LineTo(int x, int y);

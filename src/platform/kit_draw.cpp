@@ -96,6 +96,14 @@ void MoveBy(int dx, int dy) {
     MoveTo(S().draw.x + dx, S().draw.y + dy);
 }
 
+int GetXPos() {
+    return S().draw.x;
+}
+
+int GetYPos() {
+    return S().draw.y;
+}
+
 void LineTo(int x, int y) {
     Screen& s = S();
     const int x0 = s.draw.x, y0 = s.draw.y;

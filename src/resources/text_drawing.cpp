@@ -1,19 +1,9 @@
 // Text drawing of the font registry: DrawText, its justification, and drawTextOpaque.
 #include "platform/kit.h"
-#include "platform/screen.h"
 #include "resources/font_image.h"
 #include "resources/font_registry.h"
 
 namespace resources {
-
-namespace {
-
-// The kit keeps the graphics cursor; it offers no call to read it back.
-const platform::DrawState& Cursor() {
-    return platform::TheScreen().draw;
-}
-
-}  // namespace
 
 void FontRegistry::SetTextJustify(int xjust, int yjust) {
     xjust_ = static_cast<int8_t>(xjust);
@@ -23,8 +13,8 @@ void FontRegistry::SetTextJustify(int xjust, int yjust) {
 void FontRegistry::DrawText(const char* text, int count) {
     if (count <= 0 || current_.slot == 0 || text == nullptr) return;
     // 1. The text's size, markers excluded.
-    const int y = Cursor().y;
-    int x = Cursor().x;
+    const int y = kit::GetYPos();
+    int x = kit::GetXPos();
     const int width = textWidth(text, count);
     const int height = textHeight(text, count);
     const int baseline = current_.baseline;
@@ -93,11 +83,11 @@ void FontRegistry::underline(int from, int to, int y) const {
 void FontRegistry::drawTextOpaque(const char* text, int count, unsigned textColour,
                                   unsigned background, int bottomOffset, int height) {
     if (text == nullptr) return;
-    const int bottom = Cursor().y + bottomOffset;
+    const int bottom = kit::GetYPos() + bottomOffset;
     const int top = bottom - height;
     for (int i = 0; i < count; ++i) {
         const int width = textWidth(text + i, 1);
-        const int x = Cursor().x;
+        const int x = kit::GetXPos();
         kit::SetColour(background);
         kit::FillRect(x, x + width, top, bottom);
         kit::SetColour(textColour);

@@ -102,7 +102,7 @@ TEST_F(KitDraw, LinesIncludeBothEndsAndLeaveTheCursorAtTheTarget) {
     kit::LineBy(3, 0);
     ExpectCells({{0, 0, 4}, {5, 5, 4}, {3, 3, 4}, {8, 5, 4}, {9, 5, 0}, {6, 6, 0}});
     kit::MoveBy(0, 10);
-    kit::PlotPoint(platform::TheScreen().draw.x, platform::TheScreen().draw.y);
+    kit::PlotPoint(kit::GetXPos(), kit::GetYPos());
     EXPECT_EQ(Cell(8, 15), 4);
 }
 
@@ -141,7 +141,7 @@ TEST_F(KitDraw, DashedPatternPhaseCountsFromTheCursorEvenWhenClipped) {
     kit::MoveTo(-3, 5);
     kit::DashedLineTo(20, 5, 0x1000);
     ExpectCells({{0, 5, 15}, {16, 5, 15}, {1, 5, 0}, {13, 5, 0}, {15, 5, 0}});
-    EXPECT_EQ(platform::TheScreen().draw.x, 20);
+    EXPECT_EQ(kit::GetXPos(), 20);
     kit::MoveTo(2, 10);
     kit::DashedLineTo(2, 13, 0x5555);  // vertical: points 1 and 3
     ExpectCells({{2, 10, 0}, {2, 11, 15}, {2, 12, 0}, {2, 13, 15}});

@@ -122,24 +122,6 @@ TEST_F(ProjectIcons, DrawAsTheirTextShowsThem) {
         EXPECT_EQ(kit::ReadPixel(left - 1, kTop + 31), static_cast<unsigned>(kBackground));
         EXPECT_EQ(kit::ReadPixel(left, kTop + 32), static_cast<unsigned>(kBackground));
     }
-
-    platform::Frame frame;
-    platform::RenderScreen(platform::TheScreen(), true, frame);
-    constexpr int kScale = 6;
-    platform::Frame big;
-    big.width = (kLeft + 5 * kStep) * kScale;
-    big.height = (2 * kTop + 32) * kScale;
-    big.pixels.resize(static_cast<size_t>(big.width) * big.height);
-    for (int y = 0; y < big.height; ++y) {
-        for (int x = 0; x < big.width; ++x) {
-            big.pixels[static_cast<size_t>(y) * big.width + x] =
-                frame.pixels[static_cast<size_t>(y / kScale) * frame.width + x / kScale];
-        }
-    }
-    std::string error;
-    EXPECT_TRUE(
-        platform::WritePng((fs::temp_directory_path() / "chromat_icons.png").string(), big, &error))
-        << error;
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "toolkit/controls/toggle_control.h"
+
+#include <cstring>
+
+#include "resources/font_registry.h"
+#include "toolkit/core/screen_session.h"
+
+namespace toolkit {
+
+ToggleControl::ToggleControl(Window* parent, int x, int y, int width, int height,
+                             const char* caption)
+    : PressableControl(parent, x, y, width, height, caption), checked(0) {}
+
+void ToggleControl::HandleEvent() {
+    PressableControl::HandleEvent();
+    if (!WasCommanded()) return;
+    checked = ((flags & kFlagRadioRule) != 0 || checked == 0) ? 1 : 0;
+    Draw();
+}
+
+int ToggleControl::WidthWithCaption(const char* caption) {
+    if (caption == nullptr) return 22;
+    SelectRegularFont();
+    return resources::TheFontRegistry().textWidth(caption, static_cast<int>(std::strlen(caption))) +
+           22;
+}
+
+}  // namespace toolkit
