@@ -1,15 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/label_store.h"
 #include "resources/color_scheme.h"
 #include "resources/settings_entry.h"
 
 namespace toolkit {
 class DesktopWindow;
 class FrameWindow;
+class ListBox;
+class PushButton;
+class RadioButton;
 }  // namespace toolkit
 
 namespace app {
@@ -35,6 +41,20 @@ struct AppState {
     toolkit::DesktopWindow* sampleWindow = nullptr;
     // The editor, an owned frame of the sample window, which destroys it if it is still there.
     toolkit::FrameWindow* editorWindow = nullptr;
+    // The editor's controls, owned by the editor window; null when there is no editor.
+    toolkit::ListBox* roleList = nullptr;
+    std::array<toolkit::RadioButton*, 6> modeButtons{};  // by mode-table position; null = none
+    toolkit::PushButton* changeButton = nullptr;
+    toolkit::PushButton* saveButton = nullptr;
+    toolkit::PushButton* revertButton = nullptr;
+    toolkit::PushButton* defaultButton = nullptr;
+    toolkit::PushButton* exportButton = nullptr;
+    toolkit::PushButton* importButton = nullptr;
+    toolkit::PushButton* okButton = nullptr;
+    toolkit::PushButton* cancelButton = nullptr;
+    toolkit::PushButton* helpButton = nullptr;
+    // Outlives the editor's controls; destroyed with the editor.
+    std::unique_ptr<LabelStore> labelStore;
     // CHROMAT.HLP beside the running program, in full.
     std::string helpPath;
     // The role list's selected item, kept while the editor is rebuilt.

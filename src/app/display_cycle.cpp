@@ -7,6 +7,8 @@
 #include "platform/close_request.h"
 #include "resources/color_role.h"
 #include "toolkit/controls/desktop_window.h"
+#include "toolkit/controls/list_box.h"
+#include "toolkit/controls/push_button.h"
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
@@ -75,9 +77,22 @@ void pumpOnce() {
 int editorStep() {
     pumpOnce();
     AppState& app = TheAppState();
-    // Closing the window leaves as the editor's Cancel will, and never goes unanswered.
-    if (app.editorWindow == nullptr) return platform::TakeCloseRequest() ? 0 : 1;
-    if (platform::TakeCloseRequest()) {
+    // Closing the window is the editor's Cancel, and never goes unanswered.
+    const bool closeRequested = platform::TakeCloseRequest();
+    if (app.editorWindow == nullptr) return closeRequested ? 0 : 1;
+    app.currentLabel = {};
+    if (app.roleList != nullptr && app.roleList->selectedText() != nullptr) {
+        app.currentLabel = app.roleList->selectedText();
+    }
+    if (app.revertButton != nullptr) {
+        toolkit::Control::SetDisabledAndRedraw(app.changed == 0 ? 1 : 0, *app.revertButton);
+    }
+    editorChangeStep();
+    editorModeStep();
+    const bool cancelled =
+        closeRequested || (app.cancelButton != nullptr && app.cancelButton->WasCommanded());
+    // Leaving with changes waits for the question that offers to save them.
+    if (cancelled && app.changed == 0) {
         teardownEditor();
         return 0;
     }

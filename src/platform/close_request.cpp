@@ -8,7 +8,9 @@ bool requested = false;
 
 }  // namespace
 
-void RequestClose() { requested = true; }
+void RequestClose() {
+    requested = true;
+}
 
 bool TakeCloseRequest() {
     const bool was = requested;
@@ -16,6 +18,8 @@ bool TakeCloseRequest() {
     return was;
 }
 
-bool CloseRequested() { return requested; }
+bool CloseRequested() {
+    return requested;
+}
 
 }  // namespace platform

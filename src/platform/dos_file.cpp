@@ -24,7 +24,7 @@ constexpr mode_t kAllWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 // Maps DOS handles to POSIX descriptors. Freed handles are given out again, lowest first,
 // as DOS does.
 class HandleTable {
-  public:
+public:
     // The new handle, or -1 when every handle is taken.
     int Add(int fd) {
         for (size_t i = 0; i < fds_.size(); ++i) {
@@ -48,7 +48,7 @@ class HandleTable {
 
     void Remove(int handle) { fds_[handle - kFirstHandle] = -1; }
 
-  private:
+private:
     std::vector<int> fds_;  // index handle - kFirstHandle; -1 marks a free handle
 };
 

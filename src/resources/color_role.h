@@ -8,6 +8,7 @@ namespace resources {
 
 // The 31 colour roles, each once: name, storage index (the order here), label, position in
 // the editor's list, the Default button's value and the built-in value.
+// clang-format off
 #define CHROMAT_COLOR_ROLES(X)                                                            \
     X(Desktop, "Desktop", 0, 150, 8)                                                      \
     X(ActiveTitleBar, "Active Title Bar", 1, 1, 1)                                        \
@@ -41,6 +42,7 @@ namespace resources {
     X(ChildWindowInactiveSelectedBackground, "Child Window Inactive Selected Background", \
       26, 29, 29)                                                                         \
     X(ScrollBarBackground, "Scroll Bar Background", 30, 29, 29)
+// clang-format on
 
 // A role by its storage index in the ColorScheme.
 enum class ColorRole : uint8_t {
@@ -66,7 +68,9 @@ inline constexpr std::array<ColorRoleInfo, 31> kColorRoles{{
 
 inline constexpr int kColorRoleCount = static_cast<int>(kColorRoles.size());
 
-inline constexpr int StorageIndex(ColorRole role) { return static_cast<int>(role); }
+inline constexpr int StorageIndex(ColorRole role) {
+    return static_cast<int>(role);
+}
 
 inline constexpr const ColorRoleInfo& RoleInfo(ColorRole role) {
     return kColorRoles[static_cast<size_t>(role)];

@@ -43,7 +43,11 @@ inline constexpr std::array<VideoModeEntry, 7> kVideoModes{{
 std::optional<VideoModeEntry> FindVideoModeEntry(uint8_t mode);
 
 // The families are told apart by value alone.
-inline constexpr bool IsSixteenColourMode(unsigned mode) { return mode == 18; }
-inline constexpr bool IsDirectColourMode(unsigned mode) { return mode >= 34; }
+inline constexpr bool IsSixteenColourMode(unsigned mode) {
+    return mode == 18;
+}
+inline constexpr bool IsDirectColourMode(unsigned mode) {
+    return mode >= 34;
+}
 
 }  // namespace resources

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // Each test runs in a fresh temporary directory, with umask 022 so that permissions are known.
 class DosFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         platform::ResetFaults();
         std::string dir = (fs::temp_directory_path() / "chromat_dos_file_XXXXXX").string();
@@ -67,7 +67,7 @@ class DosFile : public ::testing::Test {
 
     fs::path dir_;
 
-  private:
+private:
     fs::path previousDir_;
     mode_t previousMask_ = 0;
 };

@@ -13,7 +13,10 @@
 // Every kit test starts from a machine just switched on, then enters the mode it names.
 class KitTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { ResetMachine(); }
+    void TearDown() override { ResetMachine(); }
+
+    static void ResetMachine() {
         platform::InstallBackend(nullptr);
         platform::ResetFaults();
         platform::ResetScreen();
@@ -21,7 +24,6 @@ protected:
         platform::ResetMouse();
         platform::TakeCloseRequest();
     }
-    void TearDown() override { SetUp(); }
 
     static void EnterMode(int mode) {
         if (mode > 23) {

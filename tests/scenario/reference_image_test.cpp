@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
+#include "resources/settings_entry.h"
 #include "tests/scenario/run_chromat.h"
 
 namespace {
@@ -53,11 +55,18 @@ protected:
     }
 };
 
-TEST_F(ReferenceImage, SampleWindowWithTheEditorFrame) {
-    for (const uint8_t mode : {18, 25}) {
-        const std::string name = "scenario/sample_window_" + std::to_string(mode);
-        MakeLodestarInMode(mode);
-        const RunResult run = RunScript("shot sample.png\nexit\n");
+TEST_F(ReferenceImage, TheEditorOnTheSampleWindow) {
+    for (const uint8_t mode : {18, 25, 34}) {
+        const std::string name = "scenario/editor_" + std::to_string(mode);
+        // In the 64K modes the values are 5-6-5 colours: the built-in palette colours as such.
+        resources::SettingsEntry vi;
+        vi.mode = mode;
+        if (resources::IsDirectColourMode(mode)) {
+            for (uint16_t& value : vi.scheme.Values()) value = platform::VgaDefaultTo565(value);
+        }
+        MakeLodestar("LODESTAR.DAT", "lodestar.str", vi);
+        // One pass of the main loop first, which settles the Revert button.
+        const RunResult run = RunScript("pass 1\nshot sample.png\nexit\n");
         ASSERT_EQ(run.status, 0) << run.err;
         ExpectMatchesReference("sample.png", name);
     }

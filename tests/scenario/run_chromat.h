@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "resources/data_library.h"
-#include "tests/support/run_program.h"
 #include "resources/library_builder.h"
 #include "resources/library_directory.h"
 #include "resources/library_entries.h"
 #include "resources/settings_entry.h"
+#include "tests/support/run_program.h"
 
 // Runs the real program on a script in a fresh directory of its own, which is its current
 // directory: where it looks for Lodestar and where its screenshots land.

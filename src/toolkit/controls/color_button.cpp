@@ -7,8 +7,7 @@ namespace toolkit {
 ColorButton::ColorButton(Window* parent, int x, int y, const char* caption)
     : ColorButton(parent, x, y, kDefaultWidth, kDefaultHeight, caption) {}
 
-ColorButton::ColorButton(Window* parent, int x, int y, int width, int height,
-                         const char* caption)
+ColorButton::ColorButton(Window* parent, int x, int y, int width, int height, const char* caption)
     : PushButton(parent, x, y, width, height, caption) {
     using resources::ColorRole;
     const resources::ColorScheme& scheme = resources::TheLiveScheme();

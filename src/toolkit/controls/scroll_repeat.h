@@ -9,11 +9,13 @@ namespace toolkit {
 struct ScrollRepeat {
     // Ticks between repeats while held; the press waits 4 intervals more before the first.
     uint16_t interval = 1;
-    // The tick of the last step (or, after a press, the tick the first repeat waits for).
-    // Cleared each time a ScrollBar is constructed.
-    uint32_t last = 0;
+    // The tick of the last step (after a press, the tick the first repeat waits for), on the
+    // 32-bit BIOS counter. Cleared each time a ScrollBar is constructed.
+    int32_t last = 0;
 };
 
 ScrollRepeat& TheScrollRepeat();
+// Back to the start state, for tests.
+void ResetScrollRepeat();
 
 }  // namespace toolkit

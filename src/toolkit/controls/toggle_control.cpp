@@ -19,10 +19,12 @@ void ToggleControl::HandleEvent() {
 }
 
 int ToggleControl::WidthWithCaption(const char* caption) {
-    if (caption == nullptr) return 22;
+    // The square, or the ring, and the gap before the caption.
+    constexpr int kBoxAndGap = 22;
+    if (caption == nullptr) return kBoxAndGap;
     SelectRegularFont();
-    return resources::TheFontRegistry().textWidth(caption, static_cast<int>(std::strlen(caption))) +
-           22;
+    const int n = static_cast<int>(std::strlen(caption));
+    return resources::TheFontRegistry().textWidth(caption, n) + kBoxAndGap;
 }
 
 }  // namespace toolkit
