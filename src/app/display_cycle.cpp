@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/editor.h"
+#include "app/save_actions.h"
 #include "platform/close_request.h"
 #include "resources/color_role.h"
 #include "toolkit/controls/desktop_window.h"
@@ -88,11 +89,15 @@ int editorStep() {
         toolkit::Control::SetDisabledAndRedraw(app.changed == 0 ? 1 : 0, *app.revertButton);
     }
     editorChangeStep();
+    editorSaveStep();
     editorModeStep();
+    if (app.okButton != nullptr && app.okButton->WasCommanded() && saveSettings() != 0) {
+        teardownEditor();
+        return 0;
+    }
     const bool cancelled =
         closeRequested || (app.cancelButton != nullptr && app.cancelButton->WasCommanded());
-    // Leaving with changes waits for the question that offers to save them.
-    if (cancelled && app.changed == 0) {
+    if (cancelled && confirmDiscard() != 0) {
         teardownEditor();
         return 0;
     }

@@ -1,0 +1,494 @@
+#include "toolkit/dialogs/message_box.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "resources/data_library.h"
+#include "tests/toolkit/controls/button_test_support.h"
+#include "tests/toolkit/core/frame_test_support.h"
+#include "toolkit/controls/check_box.h"
+#include "toolkit/controls/push_button.h"
+#include "toolkit/core/icon_control.h"
+#include "toolkit/dialogs/edit_field.h"
+#include "toolkit/dialogs/static_text.h"
+
+namespace {
+
+using toolkit::MessageBox;
+using toolkit::PushButton;
+
+constexpr uint8_t kScanEsc = 0x01;
+constexpr uint8_t kScanEnter = 0x1C;
+constexpr uint8_t kScanF1 = 0x3B;
+constexpr uint8_t kScanF10 = 0x44;
+
+// A full-screen owner frame and boxes owned by it, driven by real passes: the poll, then the
+// owner's HandleEvent, which serves its open owned frames.
+class MessageBoxTest : public ButtonTest {
+protected:
+    void SetUp() override {
+        ButtonTest::SetUp();
+        owner_ = std::make_unique<toolkit::FrameWindow>(nullptr, 0, 0, 640, 480, "Main", 0);
+        owner_->Show();
+    }
+    void TearDown() override {
+        owner_.reset();
+        ButtonTest::TearDown();
+    }
+
+    struct Options {
+        uint16_t flags = toolkit::kButtonsOk;
+        int icon = 0;
+        const char* lines[5] = {"Message", nullptr, nullptr, nullptr, nullptr};
+        int inputLength = 0;
+        int extraWidth = 0;
+        const char* checkCaption = nullptr;
+        int checkState = 0;
+        // Set before Show, as the application fills an input box.
+        const char* inputText = nullptr;
+    };
+
+    // Constructed, centred and shown, as the application runs a box.
+    MessageBox& Open(const Options& o) {
+        auto* box = new MessageBox(owner_.get(), 0, 0, "Title", o.flags, o.icon, o.lines[0],
+                                   o.lines[1], o.lines[2], o.lines[3], o.lines[4], nullptr,
+                                   o.inputLength, o.extraWidth, o.checkCaption, o.checkState);
+        box->Centre();
+        if (o.inputText != nullptr) box->SetInputText(o.inputText);
+        box->Show();
+        return *box;
+    }
+    MessageBox& Open(uint16_t flags, int icon = 0) {
+        Options o;
+        o.flags = flags;
+        o.icon = icon;
+        return Open(o);
+    }
+
+    void Pass() {
+        toolkit::PollInput();
+        owner_->HandleEvent();
+    }
+    int Key(uint8_t scan, uint8_t character, MessageBox& box) {
+        Type(scan, character);
+        Pass();
+        return box.GetResult();
+    }
+    int Click(const toolkit::Control& c, MessageBox& box) {
+        MouseTo(c.x + c.width / 2, c.y + c.height / 2);
+        LeftButton(true);
+        Pass();
+        LeftButton(false);
+        Pass();
+        return box.GetResult();
+    }
+
+    std::unique_ptr<toolkit::FrameWindow> owner_;
+};
+
+// The buttons in list order (creation order), which for set 4096 is not left to right.
+std::vector<PushButton*> ButtonsOf(MessageBox& box) {
+    std::vector<PushButton*> buttons;
+    for (toolkit::Control* c = box.Children().First(); c != nullptr; c = c->next) {
+        if (auto* b = dynamic_cast<PushButton*>(c)) buttons.push_back(b);
+    }
+    return buttons;
+}
+
+struct Expected {
+    const char* caption;
+    int dx;  // x relative to the box's middle
+    int result;
+};
+
+struct SetCase {
+    uint16_t set;
+    std::vector<Expected> buttons;  // left to right
+    const char* focused;
+    int escResult;
+};
+
+const std::vector<SetCase> kSetCases = {
+    {16, {{"OK", -40, 1}}, "OK", 1},
+    {32, {{"Close", -40, 2}}, "Close", 2},
+    {64, {{"OK", -85, 1}, {"Cancel", 5, 3}}, "OK", 3},
+    {128, {{"OK", -130, 1}, {"Cancel", -40, 3}, {"Help", 50, 4}}, "OK", 3},
+    {256, {{"\x7fYes", -85, 5}, {"\x7fNo", 5, 6}}, "\x7fYes", 6},
+    {512, {{"\x7fYes", -130, 5}, {"\x7fNo", -40, 6}, {"Cancel", 50, 3}}, "\x7fYes", 3},
+    {1024, {{"\x7fYes", -130, 5}, {"\x7fNo", -40, 6}, {"Help", 50, 4}}, "\x7fYes", 6},
+    {4096,
+     {{"\x7f"
+       "Continue",
+       -85, 7},
+      {"Cancel", 5, 3}},
+     "Cancel",
+     3},
+};
+
+PushButton* Find(MessageBox& box, const char* caption) {
+    for (PushButton* b : ButtonsOf(box)) {
+        if (std::strcmp(b->caption, caption) == 0) return b;
+    }
+    return nullptr;
+}
+
+TEST_F(MessageBoxTest, EachSetHasItsButtonsFocusAndResults) {
+    for (const SetCase& c : kSetCases) {
+        SCOPED_TRACE("set " + std::to_string(c.set));
+        MessageBox* box = &Open(c.set);
+        const int u = box->width / 2;
+        const std::vector<PushButton*> buttons = ButtonsOf(*box);
+        ASSERT_EQ(buttons.size(), c.buttons.size());
+        for (const Expected& e : c.buttons) {
+            PushButton* b = Find(*box, e.caption);
+            ASSERT_NE(b, nullptr) << e.caption;
+            EXPECT_EQ(b->x - box->x, u + e.dx) << e.caption;
+            EXPECT_EQ(b->y - box->y, 115) << e.caption;
+            EXPECT_EQ(b->width, 80);
+            EXPECT_EQ(b->height, 24);
+        }
+        ASSERT_NE(box->GetFocusChild(), nullptr);
+        EXPECT_STREQ(box->GetFocusChild()->caption, c.focused);
+        EXPECT_EQ(box->GetFocusChild()->focusState, 1);
+
+        EXPECT_EQ(Key(kScanEsc, 27, *box), c.escResult);
+        int focusedResult = 0;
+        for (const Expected& e : c.buttons) {
+            if (std::strcmp(e.caption, c.focused) == 0) focusedResult = e.result;
+        }
+        EXPECT_EQ(Key(kScanEnter, 13, *box), focusedResult) << "Enter";
+        Pass();
+        EXPECT_EQ(box->GetResult(), 0) << "the result lives for one pass";
+
+        for (const Expected& e : c.buttons) {
+            EXPECT_EQ(Click(*Find(*box, e.caption), *box), e.result) << e.caption;
+            delete box;
+            box = &Open(c.set);
+        }
+        delete box;
+    }
+}
+
+TEST_F(MessageBoxTest, HotKeysOfTheSets) {
+    struct HotCase {
+        uint16_t set;
+        uint8_t scan, character;
+        int result;
+    };
+    const std::vector<HotCase> cases = {
+        {256, 0x15, 'y', 5},  {256, 0x31, 'N', 6},  {512, 0x31, 'n', 6},   {1024, 0x15, 'Y', 5},
+        {512, 0x2E, 'c', 0},  {4096, 0x2E, 'c', 7}, {128, kScanF1, 0, 4},  {1024, kScanF1, 0, 4},
+        {512, kScanF1, 0, 0}, {64, kScanF10, 0, 1}, {128, kScanF10, 0, 1}, {16, kScanF10, 0, 0},
+        {256, 0x31, 0, 6},  // Alt+N
+    };
+    for (const HotCase& c : cases) {
+        SCOPED_TRACE("set " + std::to_string(c.set) + " key " + std::to_string(c.character) + "/" +
+                     std::to_string(c.scan));
+        MessageBox& box = Open(c.set);
+        EXPECT_EQ(Key(c.scan, c.character, box), c.result);
+        delete &box;
+    }
+}
+
+TEST_F(MessageBoxTest, OkOfOkCancelTakesEnterEvenWithoutTheFocus) {
+    MessageBox& box = Open(toolkit::kButtonsOkCancel);
+    Type(0x0F, 9);  // Tab to Cancel
+    Pass();
+    ASSERT_EQ(box.GetFocusChild(), box.button2);
+    // The focused Cancel sees Enter first and takes it.
+    EXPECT_EQ(Key(kScanEnter, 13, box), 3);
+    delete &box;
+}
+
+TEST_F(MessageBoxTest, NoIsTheDefaultWithBit15OrTheWarningIcon) {
+    struct DefaultCase {
+        uint16_t flags;
+        int icon;
+        const char* focused;
+    };
+    const std::vector<DefaultCase> cases = {
+        {256 | toolkit::kFlagDefaultNo, 0, "\x7fNo"},
+        {512 | toolkit::kFlagDefaultNo, 2, "\x7fNo"},
+        {1024, 5, "\x7fNo"},
+        {512, 2, "\x7fYes"},
+        {64 | toolkit::kFlagDefaultNo, 5, "OK"},
+        {16 | 0x000F, 0, "OK"},  // bits 0-3 are ignored
+    };
+    for (const DefaultCase& c : cases) {
+        SCOPED_TRACE("flags " + std::to_string(c.flags) + " icon " + std::to_string(c.icon));
+        MessageBox& box = Open(c.flags, c.icon);
+        ASSERT_NE(box.GetFocusChild(), nullptr);
+        EXPECT_STREQ(box.GetFocusChild()->caption, c.focused);
+        EXPECT_EQ(box.GetFocusChild()->focusState, 1);
+        int focusedCount = 0;
+        for (PushButton* b : ButtonsOf(box)) focusedCount += b->focusState != 0;
+        EXPECT_EQ(focusedCount, 1);
+        delete &box;
+    }
+}
+
+TEST_F(MessageBoxTest, WithoutASetOnlyEscEndsTheBoxWithNo) {
+    MessageBox& box = Open(0);
+    EXPECT_TRUE(ButtonsOf(box).empty());
+    EXPECT_EQ(Key(kScanEnter, 13, box), 0);
+    EXPECT_EQ(Key(kScanEsc, 27, box), 6);
+    delete &box;
+}
+
+TEST_F(MessageBoxTest, TheResultIsZeroWhileHiddenAndShowStartsAfresh) {
+    MessageBox& box = Open(toolkit::kButtonsYesNo);
+    ASSERT_EQ(Key(kScanEsc, 27, box), 6);
+    box.Hide();
+    EXPECT_EQ(box.GetResult(), 0);
+    EXPECT_EQ(box.result, 6);
+    box.Show();
+    EXPECT_EQ(box.GetResult(), 0);
+    delete &box;
+}
+
+TEST_F(MessageBoxTest, WidthComesFromTheFirstLineTheIconAndTheExtraWidth) {
+    resources::FontRegistry& fonts = resources::TheFontRegistry();
+    toolkit::SelectRegularFont();
+    const char* first = "Save Changed Data?";
+    const int tw = fonts.textWidth(first, static_cast<int>(std::strlen(first)));
+    Options o;
+    o.flags = toolkit::kButtonsYesNoCancel;
+    o.lines[0] = first;
+    o.lines[1] = "a second line much longer than the first one is";
+    o.icon = 2;
+    o.extraWidth = 120;
+    MessageBox& withIcon = Open(o);
+    EXPECT_EQ(withIcon.width, tw + 110 + 120);
+    EXPECT_EQ(withIcon.height, 150);
+    o.icon = 0;
+    MessageBox& plain = Open(o);
+    EXPECT_EQ(plain.width, tw + 40 + 120);
+    delete &plain;
+    delete &withIcon;
+}
+
+TEST_F(MessageBoxTest, TextTopFollowsTheLinesAndIsCentredWithoutAnIcon) {
+    struct TextCase {
+        std::vector<const char*> lines;
+        int inputLength;
+        int icon;
+        int top;
+    };
+    const std::vector<TextCase> cases = {
+        {{"one"}, 0, 0, 63},
+        {{"one", "two"}, 0, 0, 57},
+        {{"one", nullptr, "three"}, 0, 0, 57},
+        {{"one", "two", "three", "four", "five"}, 0, 0, 35},
+        {{"one", "two", "three", "four", "five"}, 0, 3, 35},
+        {{"one"}, 63, 3, 53},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE("lines " + std::to_string(c.lines.size()) + " icon " + std::to_string(c.icon) +
+                     " input " + std::to_string(c.inputLength));
+        Options o;
+        o.icon = c.icon;
+        o.inputLength = c.inputLength;
+        for (size_t i = 0; i < c.lines.size(); ++i) o.lines[i] = c.lines[i];
+        MessageBox& box = Open(o);
+        ASSERT_NE(box.text, nullptr);
+        EXPECT_EQ(box.text->y - box.y, c.top);
+        if (c.icon != 0) {
+            EXPECT_EQ(box.text->x - box.x, 80);
+            EXPECT_EQ(box.text->align, -1);
+            ASSERT_NE(box.icon, nullptr);
+            EXPECT_EQ(box.icon->x - box.x, 30);
+            EXPECT_EQ(box.icon->y - box.y, 50);
+            EXPECT_EQ(box.icon->icon, c.icon);
+        } else {
+            EXPECT_EQ(box.text->x - box.x, box.width / 2);
+            EXPECT_EQ(box.text->align, 0);
+            EXPECT_EQ(box.icon, nullptr);
+        }
+        for (size_t i = 0; i < 5; ++i) {
+            const char* want = i < c.lines.size() ? c.lines[i] : nullptr;
+            if (want == nullptr) {
+                EXPECT_EQ(box.text->Line(static_cast<int>(i)), nullptr);
+            } else {
+                EXPECT_STREQ(box.text->Line(static_cast<int>(i)), want);
+            }
+        }
+        delete &box;
+    }
+}
+
+TEST_F(MessageBoxTest, TheInputLineSitsBelowTheTextAndHasTheFocus) {
+    Options o;
+    o.flags = toolkit::kButtonsOkCancel;
+    o.icon = 3;
+    o.lines[0] = "Enter file name";
+    o.inputLength = 63;
+    o.extraWidth = 120;
+    MessageBox& withIcon = Open(o);
+    ASSERT_NE(withIcon.input, nullptr);
+    EXPECT_EQ(withIcon.input->x - withIcon.x, 80);
+    EXPECT_EQ(withIcon.input->y - withIcon.y, 53 + 12);
+    EXPECT_EQ(withIcon.input->width, withIcon.width - 95);
+    EXPECT_EQ(withIcon.input->maxLength, 63);
+    EXPECT_EQ(withIcon.GetFocusChild(), withIcon.input);
+    EXPECT_EQ(withIcon.button1->focusState, 0);
+    o.icon = 0;
+    MessageBox& plain = Open(o);
+    ASSERT_NE(plain.input, nullptr);
+    EXPECT_EQ(plain.input->x - plain.x, 15);
+    EXPECT_EQ(plain.input->width, plain.width - 30);
+    delete &plain;
+    delete &withIcon;
+}
+
+TEST_F(MessageBoxTest, TypingGoesIntoTheInputAndEnterOrEscEndsTheBox) {
+    struct InputCase {
+        uint8_t scan, character;
+        int result;
+    };
+    for (const InputCase& c : {InputCase{kScanEnter, 13, 1}, InputCase{kScanEsc, 27, 3}}) {
+        SCOPED_TRACE(c.character);
+        Options o;
+        o.flags = toolkit::kButtonsOkCancel;
+        o.icon = 3;
+        o.inputLength = 63;
+        o.extraWidth = 120;
+        o.inputText = "old.clr";
+        MessageBox& box = Open(o);
+        EXPECT_STREQ(box.GetInputText(), "old.clr");
+        // Show focused the field, which selected the old text: typing replaces it.
+        for (char ch : std::string("ab")) EXPECT_EQ(Key(0, static_cast<uint8_t>(ch), box), 0);
+        EXPECT_STREQ(box.GetInputText(), "ab");
+        EXPECT_EQ(Key(c.scan, c.character, box), c.result);
+        EXPECT_STREQ(box.GetInputText(), "ab");
+        delete &box;
+    }
+}
+
+TEST_F(MessageBoxTest, SetInputTextIsShortenedToTheFieldLength) {
+    Options o;
+    o.flags = toolkit::kButtonsOkCancel;
+    o.inputLength = 4;
+    o.extraWidth = 120;
+    MessageBox& box = Open(o);
+    box.SetInputText("abcdefgh");
+    EXPECT_STREQ(box.GetInputText(), "abcd");
+    box.HideInput();
+    EXPECT_NE(box.input->flags & toolkit::kEditFlagHidden, 0);
+    MessageBox& none = Open(toolkit::kButtonsOk);
+    none.SetInputText("x");
+    none.HideInput();
+    EXPECT_EQ(none.GetInputText(), nullptr);
+    EXPECT_EQ(none.GetCheckState(), 0);
+    delete &none;
+    delete &box;
+}
+
+TEST_F(MessageBoxTest, TheCheckBoxStartsAsAskedAndFollowsClicks) {
+    Options o;
+    o.flags = toolkit::kButtonsOkCancel;
+    o.checkCaption = "Remember";
+    o.checkState = 7;
+    MessageBox& box = Open(o);
+    ASSERT_NE(box.checkBox, nullptr);
+    EXPECT_EQ(box.checkBox->x - box.x, 80);
+    EXPECT_EQ(box.checkBox->y - box.y, 63 + 21);
+    EXPECT_EQ(box.GetCheckState(), 1);
+    EXPECT_EQ(Click(*box.checkBox, box), 0);
+    EXPECT_EQ(box.GetCheckState(), 0);
+
+    o.checkState = 0;
+    o.inputLength = 10;
+    MessageBox& withInput = Open(o);
+    EXPECT_EQ(withInput.GetCheckState(), 0);
+    EXPECT_EQ(withInput.checkBox->y - withInput.y, 53 + 12 + 21);
+    delete &withInput;
+    delete &box;
+}
+
+TEST_F(MessageBoxTest, OnlyTheContinueCancelBoxCannotBeDragged) {
+    for (uint16_t set : {toolkit::kButtonsOk, toolkit::kButtonsContinueCancel}) {
+        SCOPED_TRACE(set);
+        MessageBox& box = Open(set);
+        const int x0 = box.x;
+        const int y0 = box.y;
+        MouseTo(box.titleBar.x + 20, box.titleBar.y + 4);
+        LeftButton(true);
+        Pass();
+        MouseTo(box.titleBar.x + 50, box.titleBar.y + 34);
+        Pass();
+        LeftButton(false);
+        Pass();
+        const int moved = set == toolkit::kButtonsOk ? 30 : 0;
+        EXPECT_EQ(box.x, x0 + moved);
+        EXPECT_EQ(box.y, y0 + moved);
+        delete &box;
+    }
+}
+
+// The editor's file-name box on the demo library, in mode 18 with the real fonts and icons.
+class DemoMessageBoxTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        handle_ = resources::TheDataLibrary().openLibrary(std::string(CHROMAT_DEMO_DIR) +
+                                                          "/LODESTAR.DAT");
+        ASSERT_NE(handle_, 0);
+        toolkit::StartSession(18, 0, handle_);
+    }
+    void TearDown() override {
+        toolkit::StopSession();
+        resources::TheDataLibrary().closeLibrary(handle_);
+        resources::ResetDataLibrary();
+        ToolkitTest::TearDown();
+    }
+
+    int handle_ = 0;
+};
+
+TEST_F(DemoMessageBoxTest, TheExportBoxAsDrawn) {
+    using resources::ColorRole;
+    toolkit::FrameWindow owner(nullptr, 0, 0, 640, 480, "Chromat", 0);
+    owner.Show();
+    auto* box =
+        new MessageBox(&owner, 0, 0, "Export", toolkit::kButtonsOkCancel, 3, "Enter file name",
+                       nullptr, nullptr, nullptr, nullptr, nullptr, 63, 120, nullptr, 0);
+    box->Centre();
+    box->SetInputText("SCHEME.CLR");
+    box->Show();
+
+    const resources::ColorScheme& scheme = resources::TheLiveScheme();
+    EXPECT_EQ(Cell(box->titleBar.x + 1, box->titleBar.y + 1), scheme[ColorRole::ActiveTitleBar]);
+    EXPECT_EQ(Cell(owner.titleBar.x + 1, owner.titleBar.y + 1),
+              scheme[ColorRole::InactiveTitleBar]);
+    // The icon drew something other than the dialog's background in its 32 x 32 square.
+    int iconPixels = 0;
+    for (int y = box->icon->y; y < box->icon->y + 32; ++y) {
+        for (int x = box->icon->x; x < box->icon->x + 32; ++x) {
+            iconPixels += Cell(x, y) != scheme[ColorRole::Dialog];
+        }
+    }
+    EXPECT_GT(iconPixels, 0);
+    // The prompt's line lies between its top and the input line.
+    int textPixels = 0;
+    for (int y = box->text->y; y < box->input->y; ++y) {
+        for (int x = box->text->x; x < box->input->x + box->input->width; ++x) {
+            textPixels += Cell(x, y) == scheme[ColorRole::DialogText];
+        }
+    }
+    EXPECT_GT(textPixels, 0);
+
+    box->Hide();
+    delete box;
+
+    box = new MessageBox(&owner, 0, 0, "Export", toolkit::kButtonsYesNo, 2,
+                         "Overwrite existing file?", nullptr, nullptr, nullptr, nullptr, nullptr, 0,
+                         0, nullptr, 0);
+    box->Centre();
+    box->Show();
+    EXPECT_EQ(box->GetFocusChild(), box->button1);
+    delete box;
+}
+
+}  // namespace
