@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/editor.h"
+#include "app/export_import.h"
 #include "app/save_actions.h"
 #include "platform/close_request.h"
 #include "resources/color_role.h"
@@ -90,6 +91,7 @@ int editorStep() {
     }
     editorChangeStep();
     editorSaveStep();
+    editorExportStep();
     editorModeStep();
     if (app.okButton != nullptr && app.okButton->WasCommanded() && saveSettings() != 0) {
         teardownEditor();

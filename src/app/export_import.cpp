@@ -1,0 +1,109 @@
+#include "app/export_import.h"
+
+#include <array>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/display_cycle.h"
+#include "app/file_helpers.h"
+#include "app/message_helpers.h"
+#include "platform/dos_file.h"
+#include "resources/settings_entry.h"
+#include "toolkit/controls/desktop_window.h"
+#include "toolkit/controls/push_button.h"
+#include "toolkit/core/frame_window.h"
+#include "toolkit/dialogs/message_box.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint8_t kScanExport = 0x12, kScanImport = 0x17;
+constexpr int kMaxNameLength = 63;
+constexpr int kQuestionIcon = 2, kInformationIcon = 3;
+constexpr int kNameBoxExtraWidth = 120;
+constexpr uint8_t kSixteenColourMode = 18;
+
+// The name box; false when the user cancelled it.
+bool AskName(const char* title, std::string& name) {
+    return askText(TheAppState().editorWindow, title, toolkit::kButtonsOkCancel, kInformationIcon,
+                   "Enter file name", kMaxNameLength, name,
+                   kNameBoxExtraWidth) != toolkit::kResultCancel;
+}
+
+void Error(const char* text) {
+    showError(TheAppState().editorWindow, "Error", text);
+}
+
+long FileLength(const std::string& path) {
+    const int handle = dos::Open(path, dos::Access::ReadOnly);
+    if (handle < 0) return -1;
+    const long length = dos::Length(handle);
+    dos::Close(handle);
+    return length;
+}
+
+}  // namespace
+
+void exportSettings() {
+    AppState& app = TheAppState();
+    std::string name;
+    for (;;) {
+        if (!AskName("Export", name)) return;
+        if (dos::Exists(name) &&
+            askQuestion(app.editorWindow, "Export", toolkit::kButtonsYesNo, kQuestionIcon,
+                        "Overwrite existing file?", 0) == toolkit::kResultNo) {
+            continue;
+        }
+        resources::SettingsEntry record;
+        record.scheme = app.liveScheme();
+        record.mode = app.currentMode;
+        const auto bytes = record.ToBytes();
+        if (writeWholeFile(name, bytes.data(), static_cast<uint16_t>(bytes.size())) == 1) return;
+        Error("Unable to save data.");
+    }
+}
+
+void importSettings() {
+    AppState& app = TheAppState();
+    std::string name;
+    std::array<uint8_t, resources::SettingsEntry::kBytes> bytes{};
+    for (;;) {
+        if (!AskName("Import", name)) return;
+        std::string path;
+        if (!dos::FindNormalFile(name, &path)) {
+            Error("File not found.");
+        } else if (FileLength(path) != static_cast<long>(bytes.size())) {
+            Error("File is not an exported file.");
+        } else if (readFilePart(path, bytes.data(), 0, static_cast<uint16_t>(bytes.size())) !=
+                   static_cast<int>(bytes.size())) {
+            Error("Error reading file.");
+        } else {
+            break;
+        }
+    }
+    const resources::SettingsEntry record = resources::SettingsEntry::FromBytes(bytes);
+    app.changed = 1;
+    app.liveScheme() = record.scheme;
+    // A mode byte that is no video mode cannot be started; the colours are taken as they are.
+    const bool known = resources::FindVideoModeEntry(record.mode).has_value();
+    if (!known || record.mode == app.currentMode || app.currentMode == kSixteenColourMode ||
+        record.mode == kSixteenColourMode) {
+        if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
+        if (app.editorWindow != nullptr) app.editorWindow->Draw();
+    } else {
+        app.pendingMode = record.mode;
+    }
+}
+
+void editorExportStep() {
+    AppState& app = TheAppState();
+    if (app.exportButton != nullptr && commandFired(0, kScanExport, nullptr, *app.exportButton)) {
+        exportSettings();
+    }
+    if (app.importButton != nullptr && commandFired(0, kScanImport, nullptr, *app.importButton)) {
+        importSettings();
+    }
+}
+
+}  // namespace app
