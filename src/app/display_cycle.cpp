@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/app_state.h"
+#include "app/color_dialog.h"
 #include "app/editor.h"
 #include "app/export_import.h"
 #include "app/save_actions.h"
@@ -89,7 +90,7 @@ int editorStep() {
     if (app.revertButton != nullptr) {
         toolkit::Control::SetDisabledAndRedraw(app.changed == 0 ? 1 : 0, *app.revertButton);
     }
-    editorChangeStep();
+    if (auto role = editorChangeStep()) chooseColor(app.liveScheme()[*role]);
     editorSaveStep();
     editorExportStep();
     editorModeStep();

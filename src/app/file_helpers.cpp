@@ -1,5 +1,7 @@
 #include "app/file_helpers.h"
 
+#include <cstdio>
+
 #include "platform/dos_file.h"
 
 namespace app {
@@ -22,11 +24,16 @@ int readFilePart(const std::string& path, void* buffer, uint32_t offset, uint16_
 }
 
 int writeWholeFile(const std::string& path, const void* buffer, uint16_t count) {
-    const int handle = dos::Create(path);
+    // The new contents go to a file beside the old one first, so that a write that fails part
+    // way never destroys what was there.
+    const std::string temporary = path + ".chromat-new";
+    const int handle = dos::Create(temporary);
     if (handle < 0) return 0;
-    const int written = dos::Write(handle, buffer, count);
-    dos::Close(handle);
-    return written == count ? 1 : 0;
+    bool done = dos::Write(handle, buffer, count) == count && dos::Commit(handle) == 0;
+    done = dos::Close(handle) == 0 && done;
+    done = done && dos::ReplaceFile(temporary, path) == 0;
+    if (!done) std::remove(temporary.c_str());
+    return done ? 1 : 0;
 }
 
 }  // namespace app

@@ -26,20 +26,24 @@ void RedrawAll() {
     if (app.editorWindow != nullptr) app.editorWindow->Draw();
 }
 
+// Only into a "vi" that holds a whole entry: a shorter one would have the bytes after it
+// overwritten. What was written must reach the disk for the save to count.
 bool WriteSettingsInPlace() {
     AppState& app = TheAppState();
+    resources::DataLibrary& library = resources::TheDataLibrary();
     const int handle = dos::Open(kLibraryName, dos::Access::ReadWrite);
     if (handle < 0) return false;
-    bool written = false;
-    if (resources::TheDataLibrary().findEntry(resources::kSettingsEntryName, handle) ==
-        resources::DataLibrary::kOk) {
-        const auto bytes = app.savedEntry.ToBytes();
-        written = dos::Write(handle, bytes.data(), static_cast<int>(bytes.size())) ==
-                  static_cast<int>(bytes.size());
-    }
-    // The reader's block now belongs to this handle; closing it makes the next lookup on the
-    // start-up handle read its directory again.
-    resources::TheDataLibrary().closeLibrary(handle);
+    const auto bytes = app.savedEntry.ToBytes();
+    bool written =
+        library.findEntry(resources::kSettingsEntryName, handle) == resources::DataLibrary::kOk &&
+        library.currentEntry().size >= bytes.size() &&
+        dos::Write(handle, bytes.data(), static_cast<int>(bytes.size())) ==
+            static_cast<int>(bytes.size()) &&
+        dos::Commit(handle) == 0;
+    // The reader's block belonged to this handle; the next lookup on the start-up handle
+    // reads its directory again.
+    library.forgetHandle(handle);
+    written = dos::Close(handle) == 0 && written;
     return written;
 }
 

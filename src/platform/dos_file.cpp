@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -177,6 +178,20 @@ int Close(int handle) {
     Handles().Remove(handle);
     // The descriptor is gone even when close reports an error, so the handle is free either way.
     return close(fd) == 0 ? 0 : -1;
+}
+
+int Commit(int handle) {
+    const int fd = Handles().Fd(handle);
+    return fd >= 0 && fsync(fd) == 0 ? 0 : -1;
+}
+
+int ReplaceFile(const std::string& from, const std::string& to) {
+    const std::string target = Resolve(to);
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0 && chmod(Resolve(from).c_str(), st.st_mode & 07777) != 0) {
+        return -1;
+    }
+    return rename(Resolve(from).c_str(), target.c_str()) == 0 ? 0 : -1;
 }
 
 long Length(int handle) {

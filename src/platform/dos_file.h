@@ -31,6 +31,10 @@ int Write(int handle, const void* buffer, int count);
 long SeekTo(int handle, long offset, Seek from);
 // 0 on success, -1 on error.
 int Close(int handle);
+// Puts what was written on the disk (DOS's commit-file). 0 on success, -1 on error.
+int Commit(int handle);
+// Moves from over to, which takes the permissions to had, if it existed. 0 on success.
+int ReplaceFile(const std::string& from, const std::string& to);
 // The file's length, or -1.
 long Length(int handle);
 

@@ -120,11 +120,15 @@ int DataLibrary::readMore(void* buffer, uint16_t count, int handle) {
 
 int DataLibrary::closeLibrary(int handle) {
     dos::Close(handle);
+    forgetHandle(handle);
+    return 0;
+}
+
+void DataLibrary::forgetHandle(int handle) {
     if (cachedHandle_ == handle) {
         cachedHandle_ = 0;
         firstBlock_ = false;
     }
-    return 0;
 }
 
 DataLibrary& TheDataLibrary() {

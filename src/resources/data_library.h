@@ -51,6 +51,8 @@ public:
     // Reads at the current position: kOk, kIoError, or -2 when fewer bytes arrived.
     int readMore(void* buffer, uint16_t count, int handle);
     int closeLibrary(int handle);
+    // The block buffer no longer belongs to a handle that its owner closes by itself.
+    void forgetHandle(int handle);
 
     struct Entry {
         Name name{};

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "resources/color_role.h"
 #include "tests/scenario/run_chromat.h"
@@ -75,6 +78,25 @@ TEST_F(ExportRun, NoToOverwriteAsksForTheNameAgain) {
         "key Enter\nkey y\nexit\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadFile("kept.clr").size(), 63u);
+}
+
+TEST_F(ExportRun, AFailedExportKeepsTheFileItWouldHaveReplaced) {
+    MakeLodestarInMode(18);
+    WriteFile("kept.clr", "the old contents");
+    // Yes to overwrite, Enter on the error box, Esc on the name box that comes back.
+    const RunResult run = RunScript(
+        "fault write\nkey Alt+E\ntype \"kept.clr\"\nkey Enter\nkey y\nkey Enter\nkey Esc\n"
+        "expect-mode 18\n");
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_EQ(ReadFile("kept.clr"), "the old contents");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    // The run's own output files aside, nothing is left behind.
+    EXPECT_EQ(names, (std::vector<std::string>{"LODESTAR.DAT", "kept.clr", "lodestar.str",
+                                               "run.script", "stderr.txt", "stdout.txt"}));
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/palette.h"
-#include "resources/settings_entry.h"
 #include "tests/scenario/run_chromat.h"
 
 namespace {
@@ -58,17 +56,28 @@ protected:
 TEST_F(ReferenceImage, TheEditorOnTheSampleWindow) {
     for (const uint8_t mode : {18, 25, 34}) {
         const std::string name = "scenario/editor_" + std::to_string(mode);
-        // In the 64K modes the values are 5-6-5 colours: the built-in palette colours as such.
-        resources::SettingsEntry vi;
-        vi.mode = mode;
-        if (resources::IsDirectColourMode(mode)) {
-            for (uint16_t& value : vi.scheme.Values()) value = platform::VgaDefaultTo565(value);
-        }
-        MakeLodestar("LODESTAR.DAT", "lodestar.str", vi);
+        MakeLodestarInMode(mode);
         // One pass of the main loop first, which settles the Revert button.
         const RunResult run = RunScript("pass 1\nshot sample.png\nexit\n");
         ASSERT_EQ(run.status, 0) << run.err;
         ExpectMatchesReference("sample.png", name);
+    }
+}
+
+TEST_F(ReferenceImage, TheColourDialogsAndTheQuestionOnLeaving) {
+    struct Case {
+        uint8_t mode;
+        const char* script;
+        const char* name;
+    };
+    for (const Case c : {Case{18, "key Alt+C\n", "scenario/palette_18"},
+                         Case{25, "key Alt+C\n", "scenario/palette_25"},
+                         Case{34, "key Alt+C\n", "scenario/rgb_34"},
+                         Case{18, "key Alt+D\nkey Esc\n", "scenario/save_question_18"}}) {
+        MakeLodestarInMode(c.mode);
+        const RunResult run = RunScript(std::string(c.script) + "shot shot.png\nexit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        ExpectMatchesReference("shot.png", c.name);
     }
 }
 

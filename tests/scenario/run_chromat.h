@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/palette.h"
 #include "resources/data_library.h"
 #include "resources/library_builder.h"
 #include "resources/library_directory.h"
@@ -37,13 +39,22 @@ protected:
                       const std::string& settings = "lodestar.str",
                       const resources::SettingsEntry& vi = resources::SettingsEntry(),
                       const std::vector<std::string>& omit = {}) {
+        const auto bytes = vi.ToBytes();
+        MakeLodestarWithEntry(library, settings, std::vector<uint8_t>(bytes.begin(), bytes.end()),
+                              omit);
+    }
+
+    // The same with "vi" holding exactly the given bytes.
+    void MakeLodestarWithEntry(const std::string& library, const std::string& settings,
+                               const std::vector<uint8_t>& vi,
+                               const std::vector<std::string>& omit = {}) {
         std::ifstream in(std::filesystem::path(CHROMAT_DEMO_DIR) / "LODESTAR.DAT",
                          std::ios::binary);
         const std::vector<uint8_t> demo{std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
         ASSERT_FALSE(demo.empty()) << "the demo library is missing";
         resources::LibraryBuilder builder;
-        builder.Add(resources::kSettingsEntryName, vi.ToBytes());
+        builder.Add(resources::kSettingsEntryName, vi);
         for (const resources::DirectoryEntry& entry :
              resources::ReadLibraryDirectory(demo).entries) {
             const bool skip = entry.name.empty() ||
@@ -59,10 +70,14 @@ protected:
         WriteFile(settings, "LODESTAR /T:10\r\n");
     }
 
-    // The same in a given mode, with the other defaults.
+    // The same in a given mode, with the built-in colours; in the 64K modes the values are
+    // 5-6-5 colours, so the built-in palette colours as such.
     void MakeLodestarInMode(uint8_t mode, const std::vector<std::string>& omit = {}) {
         resources::SettingsEntry vi;
         vi.mode = mode;
+        if (resources::IsDirectColourMode(mode)) {
+            for (uint16_t& value : vi.scheme.Values()) value = platform::VgaDefaultTo565(value);
+        }
         MakeLodestar("LODESTAR.DAT", "lodestar.str", vi, omit);
     }
 
@@ -73,6 +88,17 @@ protected:
     std::string ReadFile(const std::string& name) const {
         std::ifstream in(dir_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The "vi" entry as the file holds it now.
+    resources::SettingsEntry StoredSettings() const {
+        const std::string file = ReadFile("LODESTAR.DAT");
+        const std::vector<uint8_t> bytes(file.begin(), file.end());
+        const resources::DirectoryEntry* vi = resources::ReadLibraryDirectory(bytes).Find("vi");
+        EXPECT_NE(vi, nullptr);
+        std::array<uint8_t, resources::SettingsEntry::kBytes> raw{};
+        if (vi != nullptr) std::copy_n(bytes.begin() + vi->offset, raw.size(), raw.begin());
+        return resources::SettingsEntry::FromBytes(raw);
     }
 
     RunResult RunScript(const std::string& script) {

@@ -17,17 +17,6 @@ protected:
         MakeLodestarInMode(18);
     }
 
-    // The "vi" entry as the file holds it now.
-    resources::SettingsEntry StoredSettings() const {
-        const std::string file = ReadFile("LODESTAR.DAT");
-        const std::vector<uint8_t> bytes(file.begin(), file.end());
-        const resources::DirectoryEntry* vi = resources::ReadLibraryDirectory(bytes).Find("vi");
-        EXPECT_NE(vi, nullptr);
-        std::array<uint8_t, resources::SettingsEntry::kBytes> raw{};
-        if (vi != nullptr) std::copy_n(bytes.begin() + vi->offset, raw.size(), raw.begin());
-        return resources::SettingsEntry::FromBytes(raw);
-    }
-
     mode_t Permissions() const {
         struct stat st {};
         ::stat((dir_ / "LODESTAR.DAT").c_str(), &st);
@@ -78,6 +67,45 @@ TEST_F(SaveRun, RevertReturnsToTheSavedScheme) {
     const RunResult run = RunScript(
         "key Alt+D\nexpect-pixel 40 240 6\nkey Alt+R\nexpect-pixel 40 240 8\nclose\npass 5\n");
     EXPECT_EQ(run.status, 0) << run.err;  // reverted, nothing to ask
+}
+
+TEST_F(SaveRun, AFailedWriteChangesNothingOutsideTheSettingsEntry) {
+    // "vi" is written in place, where Lodestar finds it; a short write may leave part of it
+    // new, but never a byte of another entry.
+    const std::string before = ReadFile("LODESTAR.DAT");
+    const std::vector<uint8_t> bytes(before.begin(), before.end());
+    const resources::DirectoryEntry* vi = resources::ReadLibraryDirectory(bytes).Find("vi");
+    ASSERT_NE(vi, nullptr);
+    auto outside = [&](std::string file) {
+        return file.erase(vi->offset, resources::SettingsEntry::kBytes);
+    };
+    struct Case {
+        const char* fault;
+        bool wholeFileKept;
+    };
+    for (const Case c : {Case{"fault open-write\n", true}, Case{"fault write\n", false}}) {
+        // The error box takes Enter; the change is kept, so closing asks again.
+        const RunResult run = RunScript(std::string(c.fault) +
+                                        "key Alt+D\nkey Alt+S\nkey Enter\nclose\nexpect-mode 18\n");
+        EXPECT_EQ(run.status, 3) << c.fault << run.err;
+        const std::string after = ReadFile("LODESTAR.DAT");
+        EXPECT_EQ(after.size(), before.size()) << c.fault;
+        EXPECT_TRUE(outside(after) == outside(before)) << c.fault;
+        if (c.wholeFileKept) {
+            EXPECT_TRUE(after == before) << c.fault;
+        }
+    }
+}
+
+TEST_F(SaveRun, AShortSettingsEntryIsNotWrittenPast) {
+    // A "vi" of 40 bytes followed by the other entries: a save of 63 bytes would overwrite them.
+    const auto whole = resources::SettingsEntry().ToBytes();
+    MakeLodestarWithEntry("LODESTAR.DAT", "lodestar.str",
+                          std::vector<uint8_t>(whole.begin(), whole.begin() + 40));
+    const std::string before = ReadFile("LODESTAR.DAT");
+    const RunResult run = RunScript("key Alt+D\nkey Alt+S\nkey Enter\nclose\nexpect-mode 18\n");
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_TRUE(ReadFile("LODESTAR.DAT") == before);
 }
 
 }  // namespace

@@ -135,10 +135,11 @@ TEST_F(ChromatDat, BuildWritesTheDemoLibraryAgainAndAnyKnownMode) {
     const RunResult show = Dat({"show", "mode36.dat"});  // found in any case, as the program would
     EXPECT_EQ(show.status, 0) << show.err;
     EXPECT_NE(show.out.find("\nVideo mode 36: 1024x768x64K\n"), std::string::npos) << show.out;
-    EXPECT_NE(show.out.find("    0  Desktop                                        8  0x0008\n"),
+    // Stored as 5-6-5 colours: the dark grey of palette entry 8 and the grey of entry 29.
+    EXPECT_NE(show.out.find("    0  Desktop                                    21162  0x52aa\n"),
               std::string::npos)
         << show.out;
-    EXPECT_NE(show.out.find("   30  Scroll Bar Background                         29  0x001d\n"),
+    EXPECT_NE(show.out.find("   30  Scroll Bar Background                      52825  0xce59\n"),
               std::string::npos)
         << show.out;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dos_file.h"
+#include "platform/palette.h"
 #include "project_assets.h"
 #include "resources/color_role.h"
 #include "resources/data_library.h"
@@ -184,6 +185,10 @@ int CheckCommand(const std::string& file, std::ostream& out, std::ostream& err) 
 int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& err) {
     resources::SettingsEntry settings;
     settings.mode = mode;
+    // In the 64K modes the values are colours, not palette indices: the same colours then.
+    if (resources::IsDirectColourMode(mode)) {
+        for (uint16_t& value : settings.scheme.Values()) value = platform::VgaDefaultTo565(value);
+    }
     const auto vi = settings.ToBytes();
     resources::LibraryBuilder builder;
     builder.Add(resources::kSettingsEntryName, vi);

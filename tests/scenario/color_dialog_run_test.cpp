@@ -1,0 +1,148 @@
+#include <string>
+#include <vector>
+
+#include "resources/color_role.h"
+#include "tests/scenario/run_chromat.h"
+
+namespace {
+
+using resources::ColorRole;
+
+using ColorDialogRun = ChromatRun;
+
+// On 640 x 480 the palette dialog of 16 cells is at (111, 193), the one of 256 at (111, 5);
+// cell i is at (i mod 16 x 25 + 10, i / 16 x 25 + 35) in it, 20 pixels square. The RGB dialog
+// is at (142, 71) with its colour field at (152, 106).
+std::string CellClick(int dialogY, int cell) {
+    return "click " + std::to_string(111 + 10 + cell % 16 * 25 + 10) + " " +
+           std::to_string(dialogY + 35 + cell / 16 * 25 + 10) + "\n";
+}
+
+constexpr int kFieldLeft = 152;
+constexpr int kFieldTop = 106;
+
+// The colour field's value at a column of the top band: red is the column, blue 0, and green
+// runs 0, 4, ... 252, 252, 248, ... 0 from column to column.
+uint16_t TopBandColour(int column) {
+    const int phase = column % 128;
+    const int green = phase < 64 ? phase * 4 : 252 - (phase - 64) * 4;
+    return static_cast<uint16_t>(((column & 0xF8) << 8) | ((green & 0xFC) << 3));
+}
+
+TEST_F(ColorDialogRun, AClickedCellIsTheNewColourAtOnceAndSaveStoresIt) {
+    MakeLodestarInMode(18);
+    const RunResult run = RunScript("key Alt+C\n" + CellClick(193, 4) +
+                                    "expect-pixel 40 240 4\nkey Alt+S\nclose\npass 5\n");
+    EXPECT_EQ(run.status, 0) << run.err;  // saved, so closing asks nothing
+    EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], 4);
+}
+
+TEST_F(ColorDialogRun, ADoubleClickOnARoleChangesThatRole) {
+    MakeLodestarInMode(18);
+    // "Active Title Bar" is the second row of the list.
+    const RunResult run =
+        RunScript("dblclick 200 142\n" + CellClick(193, 12) + "key Alt+S\nclose\npass 5\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(StoredSettings().scheme[ColorRole::ActiveTitleBar], 12);
+    EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], 8);
+}
+
+TEST_F(ColorDialogRun, CancellingChangesNothingAndLeavingAsksNothing) {
+    MakeLodestarInMode(18);
+    for (const char* cancel : {"key Esc\n", "click 319 268\n", "key Right\nkey Up\nkey Enter\n",
+                               "key Right\nkey Down\nkey Enter\n"}) {
+        const RunResult run = RunScript(std::string("key Alt+C\n") + cancel +
+                                        "expect-pixel 40 240 8\nclose\npass 5\n");
+        EXPECT_EQ(run.status, 0) << cancel << run.err;
+    }
+    EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], 8);
+}
+
+TEST_F(ColorDialogRun, ArrowKeysWalkTheGridAndEnterChooses) {
+    struct Case {
+        uint8_t mode;
+        std::vector<std::string> keys;
+        uint16_t desktop;  // 8, the built-in value, when the keys end on Cancel
+    };
+    const std::vector<Case> cases = {
+        {25, {"Up"}, 248},          {25, {"Down", "Right"}, 9},
+        {25, {"Left"}, 255},        {25, {"Right", "Right", "Down"}, 17},
+        {25, {"Right", "Up"}, 8},   {25, {"Left", "Right"}, 8},
+        {25, {"Left", "Down"}, 8},  {18, {"Left", "Left"}, 14},
+        {18, {"Right", "Down"}, 8}, {18, {"Left", "Up"}, 8},
+    };
+    for (const Case& c : cases) {
+        MakeLodestarInMode(c.mode);
+        std::string script = "key Alt+C\n";
+        for (const std::string& key : c.keys) script += "key " + key + "\n";
+        const RunResult run = RunScript(script + "key Enter\nkey Alt+S\nexit\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], c.desktop)
+            << "mode " << int(c.mode) << ", first key " << c.keys.front();
+    }
+}
+
+TEST_F(ColorDialogRun, ThePaletteDialogOf256CellsChoosesFromTheLastRow) {
+    MakeLodestarInMode(25);
+    const RunResult run =
+        RunScript("key Alt+C\n" + CellClick(5, 250) + "expect-pixel 40 240 250\nkey Alt+S\nexit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], 250);
+}
+
+TEST_F(ColorDialogRun, APickInTheColourFieldIsTheColourUnderThePointer) {
+    MakeLodestarInMode(34);
+    // Column 255 of the top band is full red without blue.
+    const std::string corner =
+        "click " + std::to_string(kFieldLeft + 255) + " " + std::to_string(kFieldTop) + "\n";
+    const RunResult run = RunScript("key Alt+C\n" + corner + "key Enter\nexpect-pixel 40 240 " +
+                                    std::to_string(TopBandColour(255)) + "\nkey Alt+S\nexit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const uint16_t stored = StoredSettings().scheme[ColorRole::Desktop];
+    EXPECT_EQ(stored >> 11, 31);
+    EXPECT_EQ(stored & 0x1F, 0);
+}
+
+TEST_F(ColorDialogRun, DraggingOverTheFieldFollowsThePointer) {
+    MakeLodestarInMode(34);
+    const std::string y = std::to_string(kFieldTop + 2);
+    const RunResult run =
+        RunScript("key Alt+C\ndrag " + std::to_string(kFieldLeft + 5) + " " + y + " " +
+                  std::to_string(kFieldLeft + 147) + " " + y + "\nkey Enter\nkey Alt+S\nexit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], TopBandColour(147));
+}
+
+TEST_F(ColorDialogRun, TypedRedIsStoredAtTheResolutionOfItsField) {
+    // The red field has the focus with its text selected; Enter is OK.
+    struct Case {
+        const char* red;
+        int field;
+    };
+    for (const Case c : {Case{"100", 12}, Case{"7", 0}, Case{"255", 31}}) {
+        MakeLodestarInMode(34);
+        const uint16_t before = StoredSettings().scheme[ColorRole::Desktop];
+        RunResult run = RunScript("key Alt+C\ntype \"" + std::string(c.red) +
+                                  "\"\nkey Enter\nkey Alt+S\nexit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const uint16_t stored = StoredSettings().scheme[ColorRole::Desktop];
+        EXPECT_EQ(stored >> 11, c.field) << c.red;
+        EXPECT_EQ(stored & 0x7FF, before & 0x7FF) << "green and blue stay";
+        // Opened again, the fields show the decoded components, which OK stores unchanged.
+        run = RunScript("key Alt+C\nkey Enter\nkey Alt+S\nexit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], stored) << c.red;
+    }
+}
+
+TEST_F(ColorDialogRun, EscInTheRgbDialogKeepsTheColour) {
+    MakeLodestarInMode(34);
+    const uint16_t before = StoredSettings().scheme[ColorRole::Desktop];
+    const RunResult run =
+        RunScript("key Alt+C\nclick " + std::to_string(kFieldLeft + 100) + " " +
+                  std::to_string(kFieldTop + 100) + "\nkey Esc\n" + "expect-pixel 40 240 " +
+                  std::to_string(before) + "\nclose\npass 5\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+}  // namespace
