@@ -69,32 +69,24 @@ TEST_F(SaveRun, RevertReturnsToTheSavedScheme) {
     EXPECT_EQ(run.status, 0) << run.err;  // reverted, nothing to ask
 }
 
-TEST_F(SaveRun, AFailedWriteChangesNothingOutsideTheSettingsEntry) {
-    // "vi" is written in place, where Lodestar finds it; a short write may leave part of it
-    // new, but never a byte of another entry.
+TEST_F(SaveRun, AFailedSaveLeavesTheFileAsItWas) {
     const std::string before = ReadFile("LODESTAR.DAT");
-    const std::vector<uint8_t> bytes(before.begin(), before.end());
-    const resources::DirectoryEntry* vi = resources::ReadLibraryDirectory(bytes).Find("vi");
-    ASSERT_NE(vi, nullptr);
-    auto outside = [&](std::string file) {
-        return file.erase(vi->offset, resources::SettingsEntry::kBytes);
-    };
-    struct Case {
-        const char* fault;
-        bool wholeFileKept;
-    };
-    for (const Case c : {Case{"fault open-write\n", true}, Case{"fault write\n", false}}) {
-        // The error box takes Enter; the change is kept, so closing asks again.
-        const RunResult run = RunScript(std::string(c.fault) +
-                                        "key Alt+D\nkey Alt+S\nkey Enter\nclose\nexpect-mode 18\n");
-        EXPECT_EQ(run.status, 3) << c.fault << run.err;
-        const std::string after = ReadFile("LODESTAR.DAT");
-        EXPECT_EQ(after.size(), before.size()) << c.fault;
-        EXPECT_TRUE(outside(after) == outside(before)) << c.fault;
-        if (c.wholeFileKept) {
-            EXPECT_TRUE(after == before) << c.fault;
-        }
+    for (const char* fault : {"fault open-write\n", "fault write\n"}) {
+        // The error box takes Enter. What failed to save is what Revert returns to now.
+        const RunResult run = RunScript(std::string(fault) +
+                                        "key Alt+D\nkey Alt+S\nkey Enter\nexpect-pixel 40 240 6\n"
+                                        "key Alt+R\nexpect-pixel 40 240 6\nexit\n");
+        EXPECT_EQ(run.status, 0) << fault << run.err;
+        EXPECT_TRUE(ReadFile("LODESTAR.DAT") == before) << fault;
     }
+}
+
+TEST_F(SaveRun, RevertAfterADefaultThatSwitchedModesGoesBackToTheSavedMode) {
+    MakeLodestarInMode(36);
+    const RunResult run = RunScript(
+        "key Alt+D\nexpect-mode 25\nkey Alt+R\nexpect-mode 36\n"
+        "close\npass 5\n");
+    EXPECT_EQ(run.status, 0) << run.err;  // reverted, nothing to ask
 }
 
 TEST_F(SaveRun, AShortSettingsEntryIsNotWrittenPast) {
