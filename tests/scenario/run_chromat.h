@@ -94,7 +94,8 @@ protected:
     resources::SettingsEntry StoredSettings() const {
         const std::string file = ReadFile("LODESTAR.DAT");
         const std::vector<uint8_t> bytes(file.begin(), file.end());
-        const resources::DirectoryEntry* vi = resources::ReadLibraryDirectory(bytes).Find("vi");
+        const resources::LibraryDirectory directory = resources::ReadLibraryDirectory(bytes);
+        const resources::DirectoryEntry* vi = directory.Find("vi");
         EXPECT_NE(vi, nullptr);
         std::array<uint8_t, resources::SettingsEntry::kBytes> raw{};
         if (vi != nullptr) std::copy_n(bytes.begin() + vi->offset, raw.size(), raw.begin());
