@@ -47,6 +47,19 @@ TEST_F(ColorDialogRun, ADoubleClickOnARoleChangesThatRole) {
     EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], 8);
 }
 
+TEST_F(ColorDialogRun, EnterOnARoleChangesTheRoleAtThatListPosition) {
+    MakeLodestarInMode(18);
+    // "Input Highlight" is at list position 27 and storage index 22.
+    std::string script;
+    for (int i = 0; i < 27; ++i) script += "key Down\n";
+    const RunResult run =
+        RunScript(script + "key Enter\n" + CellClick(193, 3) + "key Alt+S\nexit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const resources::SettingsEntry stored = StoredSettings();
+    EXPECT_EQ(stored.scheme.Values()[22], 3);
+    EXPECT_EQ(stored.scheme[ColorRole::InputHighlight], 3);
+}
+
 TEST_F(ColorDialogRun, CancellingChangesNothingAndLeavingAsksNothing) {
     MakeLodestarInMode(18);
     for (const char* cancel : {"key Esc\n", "click 319 268\n", "key Right\nkey Up\nkey Enter\n",
