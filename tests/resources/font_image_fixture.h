@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -9,10 +10,14 @@ namespace font_fixture {
 // with its character code.
 inline std::vector<uint8_t> SmallFont() {
     constexpr int kCell = 12;
-    std::vector<uint8_t> image = {1, kCell};
-    image.insert(image.end(), 96, 6);
-    image.insert(image.end(), 96, 12);
-    for (int c = 32; c < 128; ++c) image.insert(image.end(), kCell, static_cast<uint8_t>(c));
+    std::vector<uint8_t> image(2 + 96 + 96 + 96 * kCell);
+    image[0] = 1;
+    image[1] = kCell;
+    std::fill_n(image.begin() + 2, 96, 6);
+    std::fill_n(image.begin() + 2 + 96, 96, 12);
+    for (int c = 32; c < 128; ++c) {
+        std::fill_n(image.begin() + 2 + 192 + (c - 32) * kCell, kCell, static_cast<uint8_t>(c));
+    }
     return image;
 }
 
