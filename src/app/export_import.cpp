@@ -7,6 +7,7 @@
 #include "app/display_cycle.h"
 #include "app/file_helpers.h"
 #include "app/message_helpers.h"
+#include "platform/cp437.h"
 #include "platform/dos_file.h"
 #include "resources/settings_entry.h"
 #include "toolkit/controls/desktop_window.h"
@@ -24,11 +25,14 @@ constexpr int kQuestionIcon = 2, kInformationIcon = 3;
 constexpr int kNameBoxExtraWidth = 120;
 constexpr uint8_t kSixteenColourMode = 18;
 
-// The name box; false when the user cancelled it.
-bool AskName(const char* title, std::string& name) {
-    return askText(TheAppState().editorWindow, title, toolkit::kButtonsOkCancel, kInformationIcon,
-                   "Enter file name", kMaxNameLength, name,
-                   kNameBoxExtraWidth) != toolkit::kResultCancel;
+// The name box; false when the user cancelled it. The name stays as typed, in the program's
+// code page, for the box; path is how the file system spells it.
+bool AskName(const char* title, std::string& name, std::string& path) {
+    const bool given = askText(TheAppState().editorWindow, title, toolkit::kButtonsOkCancel,
+                               kInformationIcon, "Enter file name", kMaxNameLength, name,
+                               kNameBoxExtraWidth) != toolkit::kResultCancel;
+    path = platform::Cp437ToUtf8(name);
+    return given;
 }
 
 void Error(const char* text) {
@@ -47,10 +51,10 @@ long FileLength(const std::string& path) {
 
 void exportSettings() {
     AppState& app = TheAppState();
-    std::string name;
+    std::string name, path;
     for (;;) {
-        if (!AskName("Export", name)) return;
-        if (dos::Exists(name) &&
+        if (!AskName("Export", name, path)) return;
+        if (dos::Exists(path) &&
             askQuestion(app.editorWindow, "Export", toolkit::kButtonsYesNo, kQuestionIcon,
                         "Overwrite existing file?", 0) == toolkit::kResultNo) {
             continue;
@@ -59,19 +63,19 @@ void exportSettings() {
         record.scheme = app.liveScheme();
         record.mode = app.currentMode;
         const auto bytes = record.ToBytes();
-        if (writeWholeFile(name, bytes.data(), static_cast<uint16_t>(bytes.size())) == 1) return;
+        if (writeWholeFile(path, bytes.data(), static_cast<uint16_t>(bytes.size())) == 1) return;
         Error("Unable to save data.");
     }
 }
 
 void importSettings() {
     AppState& app = TheAppState();
-    std::string name;
+    std::string name, typed;
     std::array<uint8_t, resources::SettingsEntry::kBytes> bytes{};
     for (;;) {
-        if (!AskName("Import", name)) return;
+        if (!AskName("Import", name, typed)) return;
         std::string path;
-        if (!dos::FindNormalFile(name, &path)) {
+        if (!dos::FindNormalFile(typed, &path)) {
             Error("File not found.");
         } else if (FileLength(path) != static_cast<long>(bytes.size())) {
             Error("File is not an exported file.");

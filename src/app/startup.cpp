@@ -45,15 +45,21 @@ bool ReadSettingsEntry(int libraryHandle, resources::SettingsEntry& entry) {
 
 }  // namespace
 
-std::string HelpPathBeside(const std::filesystem::path& executable) {
-    return dos::Resolve((executable.parent_path() / "CHROMAT.HLP").string());
+std::string HelpPathFor(const std::filesystem::path& executable) {
+    const std::filesystem::path directory = executable.parent_path();
+    const std::string beside = dos::Resolve((directory / "CHROMAT.HLP").string());
+    if (dos::Exists(beside)) return beside;
+    // An installed program keeps its help under share/ beside its bin/.
+    const std::string installed =
+        dos::Resolve((directory / ".." / "share" / "chromat" / "CHROMAT.HLP").string());
+    return dos::Exists(installed) ? installed : beside;
 }
 
 std::string HelpPath() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     // Without /proc the help file is looked for in the current directory.
-    return HelpPathBeside(error ? std::filesystem::path() : executable);
+    return HelpPathFor(error ? std::filesystem::path() : executable);
 }
 
 uint8_t VideoFlagsFromSettings(std::string_view text) {

@@ -17,7 +17,7 @@ int Start(const DisplayCycles& runDisplayCycles);
 
 // The help file beside the given executable: its directory and CHROMAT.HLP, in whatever case
 // the directory holds it.
-std::string HelpPathBeside(const std::filesystem::path& executable);
+std::string HelpPathFor(const std::filesystem::path& executable);
 // The help file beside the running program, found through its real path rather than argv[0].
 std::string HelpPath();
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -9,5 +11,7 @@ namespace platform {
 // becomes.
 char32_t Cp437ToUnicode(uint8_t byte);
 std::optional<uint8_t> UnicodeToCp437(char32_t code);
+// A name typed in the program, as the file system here spells it (UTF-8).
+std::string Cp437ToUtf8(std::string_view text);
 
 }  // namespace platform

@@ -18,18 +18,31 @@ TEST_F(HelpPath, IsTheHelpFileBesideTheExecutableInTheCaseFound) {
     const fs::path bin = dir_ / "bin";
     fs::create_directory(bin);
     MakeFile((bin / "chromat").string(), "program");
-    EXPECT_EQ(app::HelpPathBeside(bin / "chromat"), (bin / "CHROMAT.HLP").string());
+    EXPECT_EQ(app::HelpPathFor(bin / "chromat"), (bin / "CHROMAT.HLP").string());
 
     MakeFile((bin / "Chromat.Hlp").string(), "help");
-    EXPECT_EQ(app::HelpPathBeside(bin / "chromat"), (bin / "Chromat.Hlp").string());
+    EXPECT_EQ(app::HelpPathFor(bin / "chromat"), (bin / "Chromat.Hlp").string());
     // Under its DOS name the program would otherwise be taken for its own help file.
-    EXPECT_EQ(app::HelpPathBeside(bin / "CHROMAT.EXE"), (bin / "Chromat.Hlp").string());
+    EXPECT_EQ(app::HelpPathFor(bin / "CHROMAT.EXE"), (bin / "Chromat.Hlp").string());
+}
+
+TEST_F(HelpPath, AnInstalledProgramFindsItsHelpUnderShare) {
+    const fs::path bin = dir_ / "usr" / "bin";
+    const fs::path share = dir_ / "usr" / "share" / "chromat";
+    fs::create_directories(bin);
+    fs::create_directories(share);
+    MakeFile((share / "chromat.hlp").string(), "installed help");
+    EXPECT_EQ(fs::path(app::HelpPathFor(bin / "chromat")).lexically_normal(),
+              share / "chromat.hlp");
+    // A help file beside the program comes first.
+    MakeFile((bin / "CHROMAT.HLP").string(), "help beside");
+    EXPECT_EQ(app::HelpPathFor(bin / "chromat"), (bin / "CHROMAT.HLP").string());
 }
 
 TEST_F(HelpPath, KeepsLongPathsAndDirectoriesNamedLikeTheProgram) {
     const fs::path deep = dir_ / std::string(60, 'd') / "CHROMAT.EXE.d" / std::string(40, 'e');
     fs::create_directories(deep);
-    const std::string help = app::HelpPathBeside(deep / "chromat");
+    const std::string help = app::HelpPathFor(deep / "chromat");
     EXPECT_EQ(help, (deep / "CHROMAT.HLP").string());
     EXPECT_GT(help.size(), 67u);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using platform::Cp437ToUnicode;
@@ -48,3 +51,19 @@ TEST(Cp437, CharactersOutsideTheCodePageHaveNoByte) {
 }
 
 }  // namespace
+
+TEST(Cp437, TypedNamesBecomeUtf8) {
+    struct Case {
+        std::string typed, native;
+    };
+    for (const Case& c : std::vector<Case>{{"scheme.clr", "scheme.clr"},
+                                           {"yz\xE1.clr", "yz\xC3\x9F.clr"},
+                                           {"\x81"
+                                            "ber",
+                                            "\xC3\xBC"
+                                            "ber"},
+                                           {"\xFB", "\xE2\x88\x9A"},
+                                           {"", ""}}) {
+        EXPECT_EQ(platform::Cp437ToUtf8(c.typed), c.native) << c.typed;
+    }
+}
