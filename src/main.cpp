@@ -6,21 +6,24 @@
 #include "app/display_cycle.h"
 #include "app/startup.h"
 #include "platform/backend.h"
+#include "platform/dos_file.h"
 #include "platform/headless_backend.h"
 #include "platform/sdl_backend.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::CommandLine commandLine = app::ParseCommandLine(args);
+    const std::string helpPath = app::HelpPath();
+    const std::string usage = app::UsageText(helpPath, dos::Exists(helpPath));
     switch (commandLine.action) {
         case app::CommandLine::Action::Help:
-            std::cout << app::UsageText();
+            std::cout << usage;
             return 0;
         case app::CommandLine::Action::Version:
             std::cout << app::VersionText();
             return 0;
         case app::CommandLine::Action::Invalid:
-            std::cerr << "chromat: " << commandLine.error << "\n\n" << app::UsageText();
+            std::cerr << "chromat: " << commandLine.error << "\n\n" << usage;
             return 2;
         case app::CommandLine::Action::Run:
             break;

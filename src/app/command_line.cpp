@@ -52,7 +52,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
-std::string UsageText() {
+std::string UsageText(const std::string& helpPath, bool helpFound) {
     return "Usage: chromat [--scale N] [--fullscreen]\n"
            "       chromat --script FILE\n"
            "       chromat --help | --version\n"
@@ -65,6 +65,16 @@ std::string UsageText() {
            "  --script FILE  run without a window, with input and checks from FILE\n"
            "  --help         show this text\n"
            "  --version      show the version\n"
+           "\n"
+           "Files:\n"
+           "  LODESTAR.DAT   Lodestar's data file, in the current directory; its settings\n"
+           "                 entry \"vi\" holds the colours and the video mode, and is the only\n"
+           "                 part Chromat changes\n"
+           "  lodestar.str   Lodestar's settings, in the current directory, read for its video\n"
+           "                 hint (V, S or C)\n"
+           "  CHROMAT.HLP    the help file, beside the program or in ../share/chromat/:\n"
+           "                 " +
+           helpPath + (helpFound ? "\n" : " (missing: help shows empty pages)\n") +
            "\n"
            "Exit status: 0 normal end, 1 after the error screen, 2 start-up failure or bad\n"
            "arguments; scripted runs add 3 (script ended first), 4 (a check failed) and\n"

@@ -17,7 +17,8 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-std::string UsageText();
+// The help file named in the text is the one the program would open.
+std::string UsageText(const std::string& helpPath, bool helpFound);
 std::string VersionText();
 
 }  // namespace app

@@ -21,7 +21,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kMaxAutoScale = 4;
 // Every display session passes through 640 x 480 first, so the automatic scale is chosen for
 // that size and kept; only a mode too large for the desktop at that scale gets a smaller one.
 constexpr int kReferenceWidth = 640, kReferenceHeight = 480;
@@ -124,8 +123,9 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     FitToScreen();
     if (texture_ == nullptr) return Fail(error, "cannot make the window's picture");
 
-    // Our pointer is drawn into the frame in place of the system's.
+    // Our pointer is drawn into the frame in place of the system's, while it is over the window.
     SDL_ShowCursor(SDL_DISABLE);
+    pointerInWindow_ = SDL_GetMouseFocus() == window_;
     SDL_StartTextInput();
     keys_->SetModifiers(static_cast<uint16_t>(SDL_GetModState()));
     TheKeyboard().SetShiftState(keys_->ShiftState());
@@ -209,6 +209,9 @@ bool SdlBackend::Handle(const SDL_Event& event) {
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 shownAnything_ = false;
+            } else if (event.window.event == SDL_WINDOWEVENT_ENTER ||
+                       event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                pointerInWindow_ = event.window.event == SDL_WINDOWEVENT_ENTER;
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 keys_->SetModifiers(static_cast<uint16_t>(SDL_GetModState()));
                 TheKeyboard().SetShiftState(keys_->ShiftState());
@@ -237,7 +240,8 @@ bool SdlBackend::Sleep() {
 bool SdlBackend::Dirty() const {
     if (!shownAnything_ || TheScreen().Generation() != shownScreen_) return true;
     const MouseDriver& mouse = TheMouse();
-    if (mouse.Generation() != shownPointer_ && (mouse.CursorVisible() || shownCursor_)) return true;
+    if (mouse.Generation() != shownPointer_ && (PointerShown() || shownCursor_)) return true;
+    if (PointerShown() != shownCursor_) return true;
     return HasBlinkingText(TheScreen()) && BlinkOn() != shownBlink_;
 }
 
@@ -246,7 +250,8 @@ void SdlBackend::Present() {
     const MouseDriver& mouse = TheMouse();
     const bool blinkOn = BlinkOn();
     RenderScreen(screen, blinkOn, frame_);
-    if (mouse.CursorVisible()) CompositePointer(mouse, frame_);
+    const bool pointer = PointerShown();
+    if (pointer) CompositePointer(mouse, frame_);
 
     void* pixels = nullptr;
     int pitch = 0;
@@ -266,9 +271,13 @@ void SdlBackend::Present() {
     shownAnything_ = true;
     shownScreen_ = screen.Generation();
     shownPointer_ = mouse.Generation();
-    shownCursor_ = mouse.CursorVisible();
+    shownCursor_ = pointer;
     shownBlink_ = blinkOn;
     shownAtMs_ = SDL_GetTicks64();
+}
+
+bool SdlBackend::PointerShown() const {
+    return pointerInWindow_ && TheMouse().CursorVisible();
 }
 
 bool SdlBackend::BlinkOn() const {
@@ -301,7 +310,7 @@ int SdlBackend::FitScale(int width, int height) const {
     const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
-    return std::clamp(std::min(usable.w / width, usable.h / height), 1, kMaxAutoScale);
+    return std::max(std::min(usable.w / width, usable.h / height), 1);
 }
 
 int SdlBackend::ScaleFor(int width, int height) const {

@@ -17,7 +17,7 @@ namespace platform {
 class SdlKeys;
 
 struct SdlOptions {
-    int scale = 0;  // window pixels per screen pixel; 0 = the largest that fits, at most 4
+    int scale = 0;  // window pixels per screen pixel; 0 = the largest that fits
     bool fullscreen = false;
 };
 
@@ -48,8 +48,10 @@ private:
     bool Dirty() const;
     void Present();
     bool BlinkOn() const;
+    // Our pointer is drawn while the driver shows it and the system's pointer is over us.
+    bool PointerShown() const;
     void FitToScreen();
-    // The largest scale, at most 4, at which the frame fits the desktop; at least 1.
+    // The largest scale at which the frame fits the desktop; at least 1.
     int FitScale(int width, int height) const;
     int ScaleFor(int width, int height) const;
 
@@ -60,6 +62,7 @@ private:
     int scale_ = 1;
     bool autoScale_ = false;
     bool fullscreen_ = false;
+    bool pointerInWindow_ = false;
     std::unique_ptr<SdlKeys> keys_;
     Frame frame_;
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed program from there.
+# Usage: install_test.sh BUILD_DIR DEMO_DIR
+set -euo pipefail
+
+build=$(realpath "$1")
+demo=$(realpath "$2")
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/chromat bin/chromat-dat share/chromat/CHROMAT.HLP share/man/man1/chromat.1 \
+    share/man/man1/chromat-dat.1; do
+    [[ -f "$prefix/$file" ]] || fail "$file was not installed"
+    echo "installed $file"
+done
+
+help=$("$prefix/bin/chromat" --help)
+grep -qF "$prefix/bin/../share/chromat/CHROMAT.HLP" <<<"$help" ||
+    fail "the installed program does not name its installed help file: $help"
+grep -qF "missing" <<<"$help" && fail "the installed program does not find its help file"
+echo "the installed chromat finds its help at $prefix/bin/../share/chromat/CHROMAT.HLP"
+"$prefix/bin/chromat" --version | grep -q '^chromat [0-9]' || fail "no version"
+"$prefix/bin/chromat-dat" --version | grep -q '^chromat-dat [0-9]' || fail "no version"
+
+# The installed program edits a Lodestar directory of its own.
+cp -r "$demo" "$prefix/boot"
+printf 'key Alt+d\nkey Alt+s\nexit\n' >"$prefix/boot/script.txt"
+(cd "$prefix/boot" && "$prefix/bin/chromat" --script script.txt) || fail "the scripted run failed"
+cmp -s "$demo/LODESTAR.DAT" "$prefix/boot/LODESTAR.DAT" && fail "Default and Save changed nothing"
+"$prefix/bin/chromat-dat" check "$prefix/boot/LODESTAR.DAT" >/dev/null ||
+    fail "the saved data file does not check"
+echo "the installed chromat saved a scheme that chromat-dat checks"

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Runs the real program in a real X window under Xvfb and drives it with X input, as a user
+# would: a colour change saved with the keys, the window's close button after a change, and
+# typing under a German keyboard layout.
+# Usage: e2e.sh CHROMAT CHROMAT_DAT DEMO_DIR
+set -euo pipefail
+
+chromat=$(realpath "$1")
+chromat_dat=$(realpath "$2")
+demo=$(realpath "$3")
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+[[ -n "${E2E_KEEP:-}" ]] && trap "kill \$app_pid \$xvfb_pid 2>/dev/null" EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -f "$work/run/stderr.txt" ]] && sed 's/^/  chromat: /' "$work/run/stderr.txt" >&2
+    exit 1
+}
+
+# A screen on which a 640 x 480 window fits at scale 2.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1400x1050x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+
+# Starts chromat in a fresh copy of the demo directory and waits for its window.
+start() {
+    rm -rf "$work/run"
+    cp -r "$demo" "$work/run"
+    (cd "$work/run" && exec "$chromat" "$@" >stdout.txt 2>stderr.txt) &
+    app_pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^Chromat$' 2>/dev/null | head -1) || true
+        [[ -n "$window" ]] && break
+        kill -0 "$app_pid" 2>/dev/null || fail "chromat ended before its window opened"
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "no window named Chromat"
+    xdotool windowfocus --sync "$window"
+    # The pointer goes outside the window, so that the window shows the screen without it.
+    for _ in $(seq 20); do
+        xdotool mousemove 1 1
+        [[ "$(xdotool getmouselocation)" == "x:1 y:1 "* ]] && break
+        sleep 0.1
+    done
+    [[ "$(xdotool getmouselocation)" == "x:1 y:1 "* ]] || fail "the pointer cannot be moved"
+    # The first frame is presented once the program has started its display.
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+}
+
+keys() {
+    for k in "$@"; do
+        xdotool key --delay 0 "$k"
+        sleep 0.15
+    done
+}
+
+# Waits for chromat to end and puts its exit status in $status.
+finish() {
+    status=0
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "chromat is still running"
+    wait "$app_pid" || status=$?
+    app_pid=""
+}
+
+# The colour shown at screen pixel (x, y), read from the X screen through the window's scale.
+shown() {
+    local scale=$((win_w / 640))
+    local px=$((win_x + $1 * scale + scale / 2)) py=$((win_y + $2 * scale + scale / 2))
+    xwd -root -silent | convert xwd:- -format "%[hex:p{$px,$py}]" info: | cut -c1-6
+}
+
+vi_value() {
+    "$chromat_dat" show "$work/run/LODESTAR.DAT" | awk -v role="$1" '$2 == role { print $(NF-1) }'
+}
+
+echo "== Alt+C, a cell by the arrow keys, Enter, Alt+S, Esc"
+start
+[[ $((win_w % 640)) -eq 0 && $((win_h * 640)) -eq $((win_w * 480)) ]] ||
+    fail "window is ${win_w}x${win_h}, not an integer scale of 640x480"
+echo "window ${win_w}x${win_h} at ($win_x,$win_y), scale $((win_w / 640))"
+before=$(shown 40 240)
+keys alt+c Right Right Right Right Right Return alt+s
+sleep 0.5
+after=$(shown 40 240)
+keys Escape
+finish
+desktop=$(vi_value Desktop)
+echo "desktop pixel (40,240): before $before, after $after (expected AA0000)"
+echo "saved Desktop value: $desktop (expected 4); exit status: $status (expected 0)"
+[[ "${before^^}" == "555555" ]] || fail "the desktop was not drawn in the demo's colour"
+[[ "${after^^}" == "AA0000" ]] || fail "the new desktop colour is not shown"
+[[ "$desktop" == "4" ]] || fail "the saved vi does not hold the new colour"
+[[ "$status" == "0" ]] || fail "exit status $status"
+
+echo "== the window's close button after a change"
+# What the question looks like, from a scripted run of the same steps.
+mkdir -p "$work/scripted"
+cp "$demo"/* "$work/scripted/"
+printf 'key Alt+d\nclose\nshot question.png\nkey y\n' >"$work/scripted/script.txt"
+(cd "$work/scripted" && "$chromat" --script script.txt) || fail "the scripted run failed"
+saved_default=$("$chromat_dat" show "$work/scripted/LODESTAR.DAT" | awk '$2 == "Desktop" { print $(NF-1) }')
+start
+keys alt+d
+python3 "$here/wm_close.py" "$window"
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "chromat quit on the close button without asking"
+xwd -root -silent | convert xwd:- -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
+    -sample 640x480 "$work/question.png"
+differ=$(compare -metric AE "$work/question.png" "$work/scripted/question.png" null: 2>&1) || true
+echo "question box: $differ of 307200 pixels differ from the scripted run's shot (expected 0)"
+[[ "$differ" == "0" ]] || fail "the window does not show the question \"Save Changed Data?\""
+keys Escape
+sleep 0.3
+kill -0 "$app_pid" 2>/dev/null || fail "Esc on the question quit the program"
+[[ "$(vi_value Desktop)" == "8" ]] || fail "the change was saved before it was asked for"
+python3 "$here/wm_close.py" "$window"
+sleep 0.5
+keys y
+finish
+echo "after Yes: exit status $status (expected 0), saved Desktop value $(vi_value Desktop)" \
+    "(expected $saved_default, as the scripted run saved)"
+[[ "$status" == "0" ]] || fail "exit status $status"
+cmp -s "$work/run/LODESTAR.DAT" "$work/scripted/LODESTAR.DAT" ||
+    fail "Yes did not save the same data as the scripted run"
+
+echo "== a German keyboard layout: y, z, ß and AltGr characters in the export name, Alt+S"
+setxkbmap de || fail "setxkbmap de failed"
+start
+keys alt+d alt+e
+xdotool type --delay 100 'yzß@{'
+sleep 0.3
+keys Return alt+s
+sleep 0.3
+keys Escape
+finish
+setxkbmap us
+exported=$(cd "$work/run" && ls -- *@* 2>/dev/null || true)
+echo "export file: '$exported' (expected 'yzß@{'); saved Desktop value $(vi_value Desktop)" \
+    "(expected $saved_default); exit status $status (expected 0)"
+[[ "$exported" == "yzß@{" ]] || fail "the export name was not typed as on the German layout"
+[[ "$(vi_value Desktop)" == "$saved_default" ]] || fail "Alt+S did not save"
+[[ "$status" == "0" ]] || fail "exit status $status"
+"$chromat_dat" extract "$work/run/LODESTAR.DAT" vi "$work/vi.bin" >/dev/null
+cmp -s <(head -c 63 "$work/vi.bin") "$work/run/yzß@{" ||
+    fail "the export file does not hold the 63 bytes of the scheme"
+echo "export file holds the 63 bytes of the saved scheme"
