@@ -38,10 +38,10 @@ done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -1 "$work/display")"
 
-# Starts chromat in a fresh copy of the demo directory and waits for its window.
+# Starts chromat in a fresh copy of the demo directory (or of $source) and waits for its window.
 start() {
     rm -rf "$work/run"
-    cp -r "$demo" "$work/run"
+    cp -r "${source:-$demo}" "$work/run"
     (cd "$work/run" && exec "$chromat" "$@" >stdout.txt 2>stderr.txt) &
     app_pid=$!
     window=""
@@ -98,8 +98,8 @@ vi_value() {
 
 echo "== Alt+C, a cell by the arrow keys, Enter, Alt+S, Esc"
 start
-[[ $((win_w % 640)) -eq 0 && $((win_h * 640)) -eq $((win_w * 480)) ]] ||
-    fail "window is ${win_w}x${win_h}, not an integer scale of 640x480"
+# On a 1400 x 1050 screen the largest whole scale of 640 x 480 that fits is 2.
+[[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "window is ${win_w}x${win_h}, not 640x480 at 2"
 echo "window ${win_w}x${win_h} at ($win_x,$win_y), scale $((win_w / 640))"
 before=$(shown 40 240)
 keys alt+c Right Right Right Right Right Return alt+s
@@ -167,3 +167,22 @@ echo "export file: '$exported' (expected 'yzß@{'); saved Desktop value $(vi_val
 cmp -s <(head -c 63 "$work/vi.bin") "$work/run/yzß@{" ||
     fail "the export file does not hold the 63 bytes of the scheme"
 echo "export file holds the 63 bytes of the saved scheme"
+
+echo "== --scale 2 is kept across a change of video mode"
+mkdir -p "$work/svga"
+"$chromat_dat" build "$work/svga/LODESTAR.DAT" --mode 25 >/dev/null
+cp "$demo/lodestar.str" "$work/svga/"
+source="$work/svga" start --scale 2
+echo "640x480x256: window ${win_w}x${win_h}"
+[[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "the window is not at scale 2"
+# The radio button "800x600x256" of the editor's Mode group.
+xdotool mousemove --window "$window" $((283 * 2)) $((277 * 2)) click 1
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "800x600x256: window ${WIDTH}x${HEIGHT} (expected 1600x1200)"
+[[ "$WIDTH" == 1600 && "$HEIGHT" == 1200 ]] || fail "the scale changed with the mode"
+xdotool mousemove 1 1
+keys Escape n
+finish
+echo "exit status $status (expected 0)"
+[[ "$status" == "0" ]] || fail "exit status $status"
