@@ -10,6 +10,10 @@
 #include "resources/color_scheme.h"
 #include "resources/settings_entry.h"
 
+namespace help {
+class HelpWindow;
+}
+
 namespace toolkit {
 class DesktopWindow;
 class FrameWindow;
@@ -53,6 +57,8 @@ struct AppState {
     toolkit::PushButton* okButton = nullptr;
     toolkit::PushButton* cancelButton = nullptr;
     toolkit::PushButton* helpButton = nullptr;
+    // The help window, an owned frame of the editor while it is open; null when closed.
+    help::HelpWindow* helpWindow = nullptr;
     // Outlives the editor's controls; destroyed with the editor.
     std::unique_ptr<LabelStore> labelStore;
     // CHROMAT.HLP beside the running program, in full.

@@ -6,6 +6,7 @@
 #include "app/color_dialog.h"
 #include "app/editor.h"
 #include "app/export_import.h"
+#include "app/help_actions.h"
 #include "app/save_actions.h"
 #include "platform/close_request.h"
 #include "resources/color_role.h"
@@ -45,6 +46,7 @@ void runDisplayCycles() {
 
 void startDisplay() {
     AppState& app = TheAppState();
+    app.helpWindow = nullptr;
     app.sampleWindow = nullptr;
     const int options = kSessionOptions + ((app.videoFlags & 1) ? kVesaOption : 0);
     if ((app.videoFlags & 2) != 0 && app.currentMode != kSixteenColourMode) {
@@ -79,6 +81,7 @@ void pumpOnce() {
 
 int editorStep() {
     pumpOnce();
+    if (helpStep()) return 1;
     AppState& app = TheAppState();
     // Closing the window is the editor's Cancel, and never goes unanswered.
     const bool closeRequested = platform::TakeCloseRequest();
@@ -98,6 +101,7 @@ int editorStep() {
         teardownEditor();
         return 0;
     }
+    editorHelpStep();
     const bool cancelled =
         closeRequested || (app.cancelButton != nullptr && app.cancelButton->WasCommanded());
     if (cancelled && confirmDiscard() != 0) {

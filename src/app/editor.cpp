@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
+#include "app/help_actions.h"
 #include "resources/settings_entry.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/group_frame.h"
@@ -136,6 +137,7 @@ void buildEditor() {
 void teardownEditor() {
     AppState& app = TheAppState();
     if (app.editorWindow == nullptr) return;
+    closeHelp();
     if (app.roleList != nullptr) app.savedSelection = app.roleList->selectedIndex();
     app.editorWindow->Hide();
     delete app.editorWindow;

@@ -1,0 +1,51 @@
+#include "app/help_actions.h"
+
+#include <new>
+
+#include "app/app_state.h"
+#include "app/display_cycle.h"
+#include "help/help_window.h"
+#include "platform/close_request.h"
+#include "toolkit/controls/push_button.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint8_t kScanHelp = 0x23;
+constexpr const char* kHelpTitle = "Help";
+constexpr int kCloseRequested = 2;
+
+}  // namespace
+
+bool helpStep() {
+    AppState& app = TheAppState();
+    if (app.helpWindow == nullptr) return false;
+    if (app.helpWindow->CloseState() == kCloseRequested || platform::CloseRequested()) {
+        closeHelp();
+    }
+    return true;
+}
+
+void editorHelpStep() {
+    AppState& app = TheAppState();
+    if (app.helpButton == nullptr || app.helpWindow != nullptr ||
+        !commandFired(0, kScanHelp, nullptr, *app.helpButton)) {
+        return;
+    }
+    app.helpWindow =
+        new (std::nothrow) help::HelpWindow(app.editorWindow, kHelpTitle, app.helpPath, 0);
+    if (app.helpWindow == nullptr) return;
+    app.helpWindow->Show();
+    app.helpWindow->gotoPage(0);
+}
+
+void closeHelp() {
+    AppState& app = TheAppState();
+    if (app.helpWindow == nullptr) return;
+    if (app.helpWindow->open) app.helpWindow->Hide();
+    delete app.helpWindow;
+    app.helpWindow = nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace help {
+
+// Reads the help file from its start, one character at a time, through a buffer of its own.
+// The file is read as text: a CR LF pair arrives as one line end, LF. Opening allocates the
+// buffer and opens the file; both go again with the reader.
+class HelpFileReader {
+public:
+    // 8196, not 8192: the size the help viewer has always read with.
+    static constexpr int kBufferBytes = 8196;
+    static constexpr int kEnd = -1;
+
+    HelpFileReader() = default;
+    HelpFileReader(const HelpFileReader&) = delete;
+    HelpFileReader& operator=(const HelpFileReader&) = delete;
+    ~HelpFileReader();
+
+    // False when the buffer cannot be had or the file cannot be opened.
+    bool Open(const std::string& path);
+    // The next character (0 to 255), or kEnd at the end of the file or on a read error.
+    int Get();
+
+private:
+    int NextByte();
+
+    std::unique_ptr<uint8_t[]> buffer_;
+    int handle_ = -1;
+    int filled_ = 0;
+    int next_ = 0;
+    bool ended_ = false;
+    // A byte read ahead to see whether a CR was followed by LF; -2 = none.
+    int pending_ = -2;
+};
+
+}  // namespace help
