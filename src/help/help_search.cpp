@@ -41,10 +41,10 @@ void HelpWindow::BuildSearch() {
     searchFrame_ = new (std::nothrow)
         toolkit::FrameWindow(this, 0, 0, kSearchWidth, kSearchHeight, "Search", 0);
     if (searchFrame_ == nullptr) toolkit::FatalError(toolkit::fatal::kHelpViewer);
-    searchField_ = new (std::nothrow) toolkit::EditField(searchFrame_, 80, 45, kFieldWidth,
-                                                         kMaxSearchText,
-                                                         "\x7f"
-                                                         "Search for:");
+    searchField_ =
+        new (std::nothrow) toolkit::EditField(searchFrame_, 80, 45, kFieldWidth, kMaxSearchText,
+                                              "\x7f"
+                                              "Search for:");
     caseBox_ = new (std::nothrow) toolkit::CheckBox(searchFrame_, 80, 80,
                                                     "\x7f"
                                                     "Case Sensitive");
@@ -57,10 +57,9 @@ void HelpWindow::BuildSearch() {
     // The field leaves Enter and Esc to the buttons, as in every dialog.
     searchOk_->hotChar = kEnter;
     searchCancel_->hotChar = kEsc;
-    resultBox_ = new (std::nothrow)
-        toolkit::MessageBox(this, 0, 0, "Search Results", toolkit::kButtonsOk, kResultIcon, " ",
-                            " ", "Text not found.", nullptr, nullptr, nullptr, 0,
-                            kResultExtraWidth, nullptr, 0);
+    resultBox_ = new (std::nothrow) toolkit::MessageBox(
+        this, 0, 0, "Search Results", toolkit::kButtonsOk, kResultIcon, " ", " ", "Text not found.",
+        nullptr, nullptr, nullptr, 0, kResultExtraWidth, nullptr, 0);
     if (resultBox_ == nullptr) toolkit::FatalError(toolkit::fatal::kHelpViewer);
 
     searchFrame_->Centre();
