@@ -1,0 +1,227 @@
+#include "help/help_file.h"
+
+#include "help/help_file_reader.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit/core/control_test_support.h"
+
+namespace {
+
+using help::HelpPage;
+
+// Help files written into a temporary directory, read with the two fonts of a running
+// session so that regular and bold lines can be told apart.
+class HelpFileTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "chromat_help_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = (dir_ / "CHROMAT.HLP").string();
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        SessionTest::TearDown();
+    }
+
+    void Write(const std::string& contents) const {
+        std::ofstream(path_, std::ios::binary) << contents;
+    }
+    int Load(int n) { return help::loadPage(page_, path_, n); }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < page_.lineCount; ++i) lines.emplace_back(page_.Line(i));
+        return lines;
+    }
+    int Find(uint32_t& position, uint16_t& page, const char* text, int caseSensitive) const {
+        return help::findInFile(path_, position, page, text, caseSensitive);
+    }
+
+    std::filesystem::path dir_;
+    std::string path_;
+    HelpPage page_;
+};
+
+const std::string kLink = "\x7f_";
+
+TEST_F(HelpFileTest, PagesAreSeparatedAndTheLastOneIsAtTheEnd) {
+    struct Case {
+        const char* file;
+        int page;
+        int atEnd;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Without '<p>' there is only page 0, which is also the last.
+        {"one\ntwo\n", 0, 1, {"one", "two"}},
+        {"one\ntwo\n", 1, 1, {}},
+        // A file ending in '<p>' has an empty last page.
+        {"one\n<p>", 0, 0, {"one"}},
+        {"one\n<p>", 1, 1, {}},
+        // The separator is found in either case; the line it interrupts is not shown, and
+        // what follows it on the same input line begins the next page.
+        {"a\nb<P>c\n<p>d", 0, 0, {"a"}},
+        {"a\nb<P>c\n<p>d", 1, 0, {"c"}},
+        {"a\nb<P>c\n<p>d", 2, 1, {"d"}},
+        // CR LF is one line end; a last line without one is shown too.
+        {"one\r\ntwo\r\n\r\nfour", 0, 1, {"one", "two", "", "four"}},
+    };
+    for (const Case& c : cases) {
+        Write(c.file);
+        EXPECT_EQ(Load(c.page), c.atEnd) << c.file << " page " << c.page;
+        EXPECT_EQ(page_.atEnd, c.atEnd == 1);
+        EXPECT_EQ(Lines(), c.lines) << c.file << " page " << c.page;
+    }
+}
+
+TEST_F(HelpFileTest, TagsSetTheLineAndNeverShow) {
+    struct Case {
+        const char* file;
+        std::string text;
+        int alignment;
+        bool bold;
+        int target;
+    };
+    const Case cases[] = {
+        {"<c>Centred", "Centred", 0, false, 0},
+        {"<B>Bold", "Bold", -1, true, 0},
+        {"x<c><b>both", "xboth", 0, true, 0},
+        {"<##007>Anchored", "Anchored", -1, false, 0},
+        {"Go to <a#012>Colours", "Go to " + kLink + "Colours" + kLink, -1, false, 12},
+        // A later link on the line replaces the target and toggles the underline again.
+        {"<A#001>a <a#002>b", kLink + "a " + kLink + "b" + kLink, -1, false, 2},
+        // After '<' a character that starts no tag is dropped with it.
+        {"a<x>b", "a>b", -1, false, 0},
+        {"a<cxb", "ab", -1, false, 0},
+    };
+    for (const Case& c : cases) {
+        Write(std::string(c.file) + "\nnext\n");
+        Load(0);
+        ASSERT_EQ(page_.lineCount, 2) << c.file;
+        EXPECT_EQ(page_.Line(0), c.text) << c.file;
+        EXPECT_EQ(page_.alignment[0], c.alignment) << c.file;
+        EXPECT_EQ(page_.font[0], c.bold ? toolkit::BoldFontSlot() : toolkit::RegularFontSlot())
+            << c.file;
+        EXPECT_EQ(page_.links[0].target, c.target) << c.file;
+        // Nothing carries over to the next line.
+        EXPECT_EQ(page_.Line(1), std::string("next"));
+        EXPECT_EQ(page_.alignment[1], -1);
+        EXPECT_EQ(page_.font[1], toolkit::RegularFontSlot());
+        EXPECT_EQ(page_.links[1].target, 0);
+    }
+}
+
+TEST_F(HelpFileTest, LongLinesWrapAt79And77InsideALink) {
+    const std::string hundred(100, 'x');
+    Write(hundred + "\n");
+    Load(0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{std::string(79, 'x'), std::string(21, 'x')}));
+
+    // The marker counts: 2 + 75 characters, then the rest, which closes the underline.
+    Write("<a#005>" + hundred + "\n");
+    Load(0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kLink + std::string(75, 'x'),
+                                                 std::string(25, 'x') + kLink}));
+    EXPECT_EQ(page_.links[0].target, 5);
+    EXPECT_EQ(page_.links[1].target, 0);
+}
+
+TEST_F(HelpFileTest, ALinkLateOnTheLineStaysInsideTheLine) {
+    // From column 78 on a link is only a target; just below it the opening marker still
+    // fits but the closing one would not, and is left out.
+    Write(std::string(78, 'a') + "<a#001>b\n" + std::string(77, 'c') + "<a#002>\nnext\n");
+    Load(0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{std::string(78, 'a') + "b",
+                                                 std::string(77, 'c') + kLink, "next"}));
+    EXPECT_EQ(page_.links[0].target, 1);
+    EXPECT_EQ(page_.links[1].target, 2);
+}
+
+TEST_F(HelpFileTest, APageShowsAtMost25Lines) {
+    std::string file;
+    for (int i = 0; i < 30; ++i) file += "L" + std::to_string(i) + "\n";
+    Write(file + "<p>last\n");
+    EXPECT_EQ(Load(0), 0);
+    ASSERT_EQ(page_.lineCount, 25);
+    EXPECT_STREQ(page_.Line(24), "L24");
+    EXPECT_EQ(Load(1), 1);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"last"});
+}
+
+TEST_F(HelpFileTest, AMissingFileGivesEmptyPagesAndFindsNothing) {
+    EXPECT_EQ(Load(0), 1);
+    EXPECT_EQ(page_.lineCount, 0);
+    uint32_t position = 3;
+    uint16_t page = 4;
+    EXPECT_EQ(Find(position, page, "a", 0), 1);
+    EXPECT_EQ(position, 3u);
+    EXPECT_EQ(page, 4);
+}
+
+TEST_F(HelpFileTest, SearchesWalkThroughTheOccurrencesInEitherCase) {
+    Write("colour\nCOLOUR\n<p>x Colour\n");
+    struct Step {
+        int caseSensitive;
+        int result;
+        uint32_t position;
+        uint16_t page;
+    };
+    const Step insensitive[] = {{0, 0, 6, 0}, {0, 0, 13, 0}, {0, 0, 25, 1}, {0, 1, 25, 1}};
+    const Step sensitive[] = {{1, 0, 6, 0}, {1, 1, 6, 0}};
+    for (const auto& walk : {std::vector<Step>(std::begin(insensitive), std::end(insensitive)),
+                             std::vector<Step>(std::begin(sensitive), std::end(sensitive))}) {
+        uint32_t position = 0;
+        uint16_t page = 0;
+        for (const Step& s : walk) {
+            EXPECT_EQ(Find(position, page, "colour", s.caseSensitive), s.result);
+            EXPECT_EQ(position, s.position);
+            EXPECT_EQ(page, s.page);
+        }
+    }
+}
+
+TEST_F(HelpFileTest, TheCharacterAfterATagOpenerStandsInItsPlace) {
+    Write("x<b>y\n<p><##007>z");
+    uint32_t position = 0;
+    uint16_t page = 0;
+    // The stream compared is "xb>y": '<' is never compared, and the character after it is
+    // not upper-cased.
+    EXPECT_EQ(Find(position, page, "xb>y", 1), 0);
+    EXPECT_EQ(position, 5u);
+    position = 0;
+    EXPECT_EQ(Find(position, page, "B>Y", 0), 1);
+    // An anchor's text, as the links look for it.
+    EXPECT_EQ(Find(position, page, "##007>", 1), 0);
+    EXPECT_EQ(page, 1);
+}
+
+TEST_F(HelpFileTest, PositionsPastTheBufferAnd65535StillLeadOn) {
+    // A CR LF pair split by the end of the first buffer is one character.
+    std::string file(help::HelpFileReader::kBufferBytes - 1, '.');
+    file += "\r\nneedle<p>";
+    file += std::string(70000, '.') + "needle<p>" + std::string(100, '.') + "needle";
+    Write(file);
+    const uint32_t first = help::HelpFileReader::kBufferBytes - 1 + 1 + 6;
+    const uint32_t second = first + 3 + 70000 + 6;
+    const uint32_t third = second + 3 + 100 + 6;
+    uint32_t position = 0;
+    uint16_t page = 9;
+    for (const auto& [where, onPage] : {std::pair{first, 0}, {second, 1}, {third, 2}}) {
+        ASSERT_EQ(Find(position, page, "NEEDLE", 0), 0);
+        EXPECT_EQ(position, where);
+        EXPECT_EQ(page, onPage);
+    }
+    EXPECT_EQ(Find(position, page, "needle", 0), 1);
+    EXPECT_EQ(position, third);
+}
+
+}  // namespace
