@@ -1,0 +1,287 @@
+#include "help/help_window.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "help/help_text_view.h"
+#include "tests/toolkit/controls/button_test_support.h"
+#include "toolkit/controls/check_box.h"
+#include "toolkit/controls/push_button.h"
+#include "toolkit/dialogs/edit_field.h"
+#include "toolkit/dialogs/message_box.h"
+
+namespace {
+
+using help::HelpWindow;
+
+constexpr uint8_t kScanPgUp = 0x49;
+constexpr uint8_t kScanPgDn = 0x51;
+constexpr uint8_t kScanF10 = 0x44;
+constexpr uint8_t kScanAltB = 0x30;
+constexpr uint8_t kScanAltC = 0x2E;
+constexpr uint8_t kScanAltS = 0x1F;
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+
+// Nine pages. Links: page 0 to 3 (left-aligned) and to 5 (centred), page 1 to an anchor
+// that does not exist, page 3 to 7. "zebra" stands on pages 1, 4 and 6.
+constexpr char kHelpFile[] =
+    "Contents\n<a#003>To three\n<c><a#005>Centred five\n"
+    "<p>one zebra\n<a#099>Nowhere\n"
+    "<p>two\n"
+    "<p><##003>three\n<a#007>To seven\n"
+    "<p>four zebra\n"
+    "<p><##005>five\n"
+    "<p>six zebra\n"
+    "<p><##007>seven\n"
+    "<p>last\n";
+
+// A help window on a full-screen owner in mode 18 with the block font, driven by real
+// passes, as the editor drives it.
+class HelpWindowTest : public ButtonTest {
+protected:
+    void SetUp() override {
+        ButtonTest::SetUp();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "chromat_helpwin_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = (dir_ / "CHROMAT.HLP").string();
+        std::ofstream(path_, std::ios::binary) << kHelpFile;
+        owner_ = std::make_unique<toolkit::FrameWindow>(nullptr, 0, 0, 640, 480, "Main", 0);
+        owner_->Show();
+        help_ = new HelpWindow(owner_.get(), "Help", path_, 0);
+        help_->Show();
+        help_->gotoPage(0);
+        Pass();
+    }
+    void TearDown() override {
+        owner_.reset();
+        std::filesystem::remove_all(dir_);
+        ButtonTest::TearDown();
+    }
+
+    void Pass() {
+        toolkit::PollInput();
+        owner_->HandleEvent();
+    }
+    void Key(uint8_t scan, uint8_t character = 0) {
+        Type(scan, character);
+        Pass();
+    }
+    void TypeText(const char* text) {
+        for (; *text != '\0'; ++text) Key(0, static_cast<uint8_t>(*text));
+    }
+    void Click(int x, int y) {
+        MouseTo(x, y);
+        Pass();
+        LeftButton(true);
+        Pass();
+        LeftButton(false);
+        Pass();
+    }
+    void ClickLink(int line) {
+        const help::HelpPage::Link& link = help_->TextView()->Page().links[line];
+        ASSERT_NE(link.target, 0) << "line " << line << " is no link";
+        Click(link.x + link.width / 2, link.y + link.height / 2);
+    }
+    int Disabled(HelpWindow::Button b) const { return help_->ButtonAt(b)->disabled; }
+    void Search(const char* text) {
+        Key(kScanAltS);
+        ASSERT_EQ(help_->SearchFrame()->open, 1);
+        if (text != nullptr) TypeText(text);
+        Key(0, kEnter);
+    }
+
+    std::filesystem::path dir_;
+    std::string path_;
+    std::unique_ptr<toolkit::FrameWindow> owner_;
+    // Owned by owner_.
+    HelpWindow* help_ = nullptr;
+};
+
+TEST_F(HelpWindowTest, ButtonsFollowThePageAndTheFileEnd) {
+    EXPECT_EQ(help_->currentPage, 0);
+    EXPECT_EQ(Disabled(HelpWindow::kContents), 1);
+    EXPECT_EQ(Disabled(HelpWindow::kPrevious), 1);
+    EXPECT_EQ(Disabled(HelpWindow::kBack), 1);
+    EXPECT_EQ(Disabled(HelpWindow::kNext), 0);
+    Key(kScanPgUp);
+    EXPECT_EQ(help_->currentPage, 0);
+
+    Key(kScanPgDn);
+    EXPECT_EQ(help_->currentPage, 1);
+    EXPECT_EQ(Disabled(HelpWindow::kContents), 0);
+    EXPECT_EQ(Disabled(HelpWindow::kPrevious), 0);
+    EXPECT_EQ(Disabled(HelpWindow::kBack), 0);
+
+    for (int i = 0; i < 7; ++i) Key(kScanPgDn);
+    EXPECT_EQ(help_->currentPage, 8);
+    EXPECT_EQ(help_->atEnd, 1);
+    EXPECT_EQ(Disabled(HelpWindow::kNext), 1);
+    Key(kScanPgDn);
+    EXPECT_EQ(help_->currentPage, 8);
+    Key(kScanPgUp);
+    EXPECT_EQ(help_->currentPage, 7);
+
+    Key(kScanAltC);
+    EXPECT_EQ(help_->currentPage, 0);
+    EXPECT_EQ(Disabled(HelpWindow::kContents), 1);
+}
+
+TEST_F(HelpWindowTest, LinksLeadToTheirAnchorAndBackGoesOneStep) {
+    help_->gotoPage(3);
+    Pass();
+    ClickLink(1);
+    EXPECT_EQ(help_->currentPage, 7);
+    EXPECT_EQ(help_->backPage, 3);
+    Key(kScanAltB);
+    EXPECT_EQ(help_->currentPage, 3);
+    EXPECT_EQ(Disabled(HelpWindow::kBack), 1);
+    Key(kScanAltB);
+    EXPECT_EQ(help_->currentPage, 3);
+
+    // An anchor that is nowhere in the file leads to the contents.
+    help_->gotoPage(1);
+    Pass();
+    ClickLink(1);
+    EXPECT_EQ(help_->currentPage, 0);
+}
+
+TEST_F(HelpWindowTest, TheHandShowsOverLinksOnlyAndAPressElsewhereFollowsNothing) {
+    const help::HelpPage::Link link = help_->TextView()->Page().links[1];
+    MouseTo(link.x + 1, link.y + 1);
+    Pass();
+    EXPECT_EQ(toolkit::GetMouseCursorKind(), toolkit::kCursorHand);
+    // Line 0 is text, not a link.
+    const help::HelpPage::Link text = help_->TextView()->Page().links[0];
+    MouseTo(text.x + 1, text.y + 1);
+    Pass();
+    EXPECT_EQ(toolkit::GetMouseCursorKind(), toolkit::kCursorArrow);
+    // Pressed beside the link and released on it: no press on a link, so no jump.
+    LeftButton(true);
+    Pass();
+    MouseTo(link.x + 1, link.y + 1);
+    Pass();
+    LeftButton(false);
+    Pass();
+    EXPECT_EQ(help_->currentPage, 0);
+}
+
+TEST_F(HelpWindowTest, LinkBoxesStartAtTheViewOrAreCentredOnTheWindow) {
+    const help::HelpTextView& view = *help_->TextView();
+    const help::HelpPage::Link& left = view.Page().links[1];
+    const help::HelpPage::Link& centred = view.Page().links[2];
+    EXPECT_EQ(left.x, view.x);
+    EXPECT_EQ(centred.x, help_->x + help_->width / 2 - centred.width / 2);
+    EXPECT_EQ(centred.y - left.y, left.height);
+    ClickLink(2);
+    EXPECT_EQ(help_->currentPage, 5);
+}
+
+TEST_F(HelpWindowTest, EscF10AndCloseAskToClose) {
+    const toolkit::PushButton& close = *help_->ButtonAt(HelpWindow::kClose);
+    const int closeX = close.x + close.width / 2;
+    const int closeY = close.y + close.height / 2;
+    for (const char* way : {"Esc", "F10", "Close"}) {
+        SCOPED_TRACE(way);
+        help_->Hide();
+        help_->Show();
+        Pass();
+        EXPECT_EQ(help_->CloseState(), 0);
+        if (way[0] == 'E') Key(0, kEsc);
+        if (way[0] == 'F') Key(kScanF10);
+        if (way[0] == 'C') Click(closeX, closeY);
+        EXPECT_EQ(help_->CloseState(), 2);
+    }
+    help_->Hide();
+    EXPECT_EQ(help_->CloseState(), 0);
+    EXPECT_EQ(help_->TextView(), nullptr);
+}
+
+TEST_F(HelpWindowTest, SearchWalksThroughTheOccurrencesAndStartsAgainAfterTheLast) {
+    Key(kScanAltS);
+    EXPECT_EQ(help_->SearchOk()->disabled, 1);
+    Key(0, 'z');
+    EXPECT_EQ(help_->SearchOk()->disabled, 0);
+    TypeText("ebra");
+    Key(0, kEnter);
+    EXPECT_EQ(help_->SearchFrame()->open, 0);
+    EXPECT_EQ(help_->currentPage, 1);
+    // The page is written straight into the current page, so Back has nowhere to go.
+    EXPECT_EQ(Disabled(HelpWindow::kBack), 1);
+    for (const int page : {4, 6}) {
+        Search(nullptr);
+        EXPECT_STREQ(help_->SearchField()->GetText(), "zebra");
+        EXPECT_EQ(help_->currentPage, page);
+    }
+    Search(nullptr);
+    EXPECT_EQ(help_->ResultBox()->open, 1);
+    EXPECT_EQ(help_->currentPage, 6);
+    // The box takes the keys: Esc is its OK and does not close the help window.
+    Key(0, kEsc);
+    EXPECT_EQ(help_->ResultBox()->open, 0);
+    EXPECT_EQ(help_->CloseState(), 0);
+    EXPECT_EQ(help_->searchPosition, 0u);
+    Search(nullptr);
+    EXPECT_EQ(help_->currentPage, 1);
+}
+
+TEST_F(HelpWindowTest, ANewTextStartsAtTheTopAndTheCaseBoxAloneGoesOn) {
+    Search("zebra");
+    ASSERT_EQ(help_->currentPage, 1);
+    // Only the case rule changes: the walk goes on.
+    Key(kScanAltS);
+    Key(kScanAltC);
+    EXPECT_EQ(help_->CaseBox()->checked, 1);
+    Key(0, kEnter);
+    EXPECT_EQ(help_->caseSensitive, 1);
+    EXPECT_EQ(help_->currentPage, 4);
+    // The same word in capitals is another text; case-sensitively it is nowhere, and the
+    // current page becomes 0 although page 4 stays on the screen.
+    Key(kScanAltS);
+    EXPECT_EQ(help_->SearchField()->TextLength(), 5);
+    // The focus is still on the case box; the field's own hot key selects its text.
+    Key(kScanAltS);
+    TypeText("ZEBRA");
+    Key(0, kEnter);
+    EXPECT_EQ(help_->ResultBox()->open, 1);
+    EXPECT_EQ(help_->currentPage, 0);
+    EXPECT_STREQ(help_->TextView()->Page().Line(0), "four zebra");
+    Key(0, kEnter);
+    EXPECT_EQ(Disabled(HelpWindow::kContents), 1);
+    EXPECT_EQ(Disabled(HelpWindow::kPrevious), 1);
+}
+
+TEST_F(HelpWindowTest, CancelAndEscLeaveTheSearchAndKeepTheWindowOpen) {
+    Key(kScanAltS);
+    TypeText("zebra");
+    Key(0, kEsc);
+    EXPECT_EQ(help_->SearchFrame()->open, 0);
+    EXPECT_EQ(help_->CloseState(), 0);
+    EXPECT_EQ(help_->currentPage, 0);
+    // Page keys while the dialog is up stay with the dialog.
+    Key(kScanAltS);
+    Key(kScanPgDn);
+    EXPECT_EQ(help_->currentPage, 0);
+    const toolkit::PushButton& cancel = *help_->SearchCancel();
+    Click(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2);
+    EXPECT_EQ(help_->SearchFrame()->open, 0);
+    EXPECT_EQ(help_->currentPage, 0);
+}
+
+TEST_F(HelpWindowTest, AMissingFileShowsEmptyPagesAndFindsNothing) {
+    std::filesystem::remove(path_);
+    help_->gotoPage(0);
+    Pass();
+    EXPECT_EQ(help_->TextView()->Page().lineCount, 0);
+    EXPECT_EQ(Disabled(HelpWindow::kNext), 1);
+    Search("zebra");
+    EXPECT_EQ(help_->ResultBox()->open, 1);
+}
+
+}  // namespace
