@@ -81,4 +81,12 @@ TEST_F(ReferenceImage, TheColourDialogsAndTheQuestionOnLeaving) {
     }
 }
 
+TEST_F(ReferenceImage, TheContentsPageOfTheHelpFile) {
+    // The program's own CHROMAT.HLP, which the build puts beside it.
+    MakeLodestarInMode(25);
+    const RunResult run = RunScript("key Alt+H\nshot help.png\nexit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectMatchesReference("help.png", "scenario/help_25");
+}
+
 }  // namespace
