@@ -7,6 +7,7 @@
 #include "help/help_window.h"
 #include "platform/close_request.h"
 #include "toolkit/controls/push_button.h"
+#include "toolkit/core/screen_session.h"
 
 namespace app {
 
@@ -35,7 +36,7 @@ void editorHelpStep() {
     }
     app.helpWindow =
         new (std::nothrow) help::HelpWindow(app.editorWindow, kHelpTitle, app.helpPath, 0);
-    if (app.helpWindow == nullptr) return;
+    if (app.helpWindow == nullptr) toolkit::FatalError(toolkit::fatal::kHelpViewer);
     app.helpWindow->Show();
     app.helpWindow->gotoPage(0);
 }
