@@ -152,7 +152,8 @@ void HelpTextView::ReleaseHand() const {
 }
 
 void HelpTextView::followLink(unsigned anchor) {
-    char text[8];
+    // Room for any 16-bit target: non-digits in a link give values past 999.
+    char text[16];
     std::snprintf(text, sizeof text, "##%03u>", anchor);
     uint32_t position = 0;
     if (findInFile(position, anchorPage, text, 1) != 0) anchorPage = 0;
