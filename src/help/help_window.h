@@ -20,10 +20,10 @@ class HelpTextView;
 
 // The help viewer: a frame window with a row of buttons (Close, Contents, Search, Back and the
 // previous and next page) over a sunken text area, the text view, that shows one page of the
-// help file. The frame's drawing draws the view last, so the text area comes after the frame. It is
-// not modal by itself: its owner keeps passing events to it and closes it once CloseState is 2
-// (Close, F10 or Esc). The search dialog and its result box belong to it for its whole life;
-// they are shown and served from its own event handling.
+// help file. The view is the last child, so the frame's drawing paints the text area after
+// everything else. The window is not modal by itself: its owner keeps passing events to it and
+// closes it once CloseState is 2 (Close, F10 or Esc). The search dialog and its result box
+// belong to it for its whole life; they are shown and served from its own event handling.
 class HelpWindow : public toolkit::FrameWindow {
 public:
     enum Button { kClose, kContents, kSearch, kBack, kPrevious, kNext, kButtonCount };
