@@ -195,6 +195,27 @@ TEST_F(HelpRun, SearchShowsEachOccurrenceThenTextNotFoundThenTheFirstAgain) {
     ExpectPage("again.png", 1);
 }
 
+TEST_F(HelpRun, APageLargerThanTheTextAreaIsClippedAtItsEdges) {
+    std::string file;
+    for (int i = 0; i < 25; ++i) file += std::string(79, 'W') + "\n";
+    PlaceProgram((file + "<p>short\n").c_str());
+    Run("key Alt+H\nshot long.png\nkey PgDn\nshot short.png\nexit\n");
+    const Image full = Shot("long.png");
+    const Image little = Shot("short.png");
+    // Right of the area and below it, from its edge lines to the window's border, the two
+    // pages look the same; inside, the long page's text reaches the area's last columns and rows.
+    const int right = kTextArea.x + kTextArea.width;
+    const int bottom = kTextArea.y + kTextArea.height;
+    const Rect beside{right, kTextArea.y, kHelpX + 416 - right, kTextArea.height + 5};
+    const Rect below{kHelpX, bottom, 416, kHelpY + 380 - bottom};
+    EXPECT_EQ(Region(full, beside), Region(little, beside));
+    EXPECT_EQ(Region(full, below), Region(little, below));
+    const Rect lastColumns{right - 4, kTextArea.y, 4, kTextArea.height};
+    const Rect lastRows{kTextArea.x, bottom - 4, kTextArea.width, 4};
+    EXPECT_NE(Region(full, lastColumns), Region(little, lastColumns));
+    EXPECT_NE(Region(full, lastRows), Region(little, lastRows));
+}
+
 TEST_F(HelpRun, WithoutAHelpFileThePagesAreEmpty) {
     PlaceProgram(nullptr);
     Run("key Alt+H\nshot empty.png\nexit\n");
