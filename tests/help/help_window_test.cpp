@@ -183,6 +183,29 @@ TEST_F(HelpWindowTest, LinkBoxesStartAtTheViewOrAreCentredOnTheWindow) {
     EXPECT_EQ(help_->currentPage, 5);
 }
 
+TEST_F(HelpWindowTest, TheTextAreaIsSunkenInTheChildWindowColours) {
+    using resources::ColorRole;
+    resources::ColorScheme& scheme = resources::TheLiveScheme();
+    scheme[ColorRole::ChildWindow] = 14;
+    scheme[ColorRole::InputShadowOne] = 5;
+    scheme[ColorRole::InputHighlight] = 13;
+    scheme[ColorRole::ChildWindowText] = 4;
+    help_->Draw();
+    const int left = help_->x + 6;
+    const int right = help_->x + help_->width - 6;
+    const int top = help_->y + 58;
+    const int bottom = help_->y + help_->height - 6;
+    EXPECT_EQ(Cell(left - 1, bottom), 5u);
+    EXPECT_EQ(Cell(right, top - 1), 5u);
+    EXPECT_EQ(Cell(right + 1, top), 13u);
+    EXPECT_EQ(Cell(left, bottom + 1), 13u);
+    EXPECT_EQ(Cell(left, top), 14u);
+    EXPECT_EQ(Cell(right, bottom), 14u);
+    // The first line's text, in the text colour, three pixels below the view's top.
+    const help::HelpTextView& view = *help_->TextView();
+    EXPECT_EQ(BoundsOf(4, {left, top, right, bottom}).top, view.y + 3);
+}
+
 TEST_F(HelpWindowTest, EscF10AndCloseAskToClose) {
     const toolkit::PushButton& close = *help_->ButtonAt(HelpWindow::kClose);
     const int closeX = close.x + close.width / 2;
