@@ -36,3 +36,17 @@ cmp -s "$demo/LODESTAR.DAT" "$prefix/boot/LODESTAR.DAT" && fail "Default and Sav
 "$prefix/bin/chromat-dat" check "$prefix/boot/LODESTAR.DAT" >/dev/null ||
     fail "the saved data file does not check"
 echo "the installed chromat saved a scheme that chromat-dat checks"
+
+# Help shows the installed help file: the same page as the build's own program shows, and not
+# the empty page of a program without a help file.
+printf 'key Alt+h\nshot help.png\nexit\n' >"$prefix/boot/help.txt"
+(cd "$prefix/boot" && "$prefix/bin/chromat" --script help.txt && mv help.png installed.png)
+(cd "$prefix/boot" && "$build/chromat" --script help.txt && mv help.png built.png)
+mkdir -p "$prefix/alone/bin"
+cp "$build/chromat" "$prefix/alone/bin/chromat"
+(cd "$prefix/boot" && "$prefix/alone/bin/chromat" --script help.txt && mv help.png alone.png)
+cmp -s "$prefix/boot/installed.png" "$prefix/boot/built.png" ||
+    fail "the installed program's help page differs from the build's"
+cmp -s "$prefix/boot/installed.png" "$prefix/boot/alone.png" &&
+    fail "the installed program's help page is the empty one of a program without help"
+echo "the installed chromat shows the help page of its installed help file"
