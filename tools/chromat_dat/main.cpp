@@ -1,4 +1,5 @@
-// chromat-dat: lists, extracts, shows, checks and builds Lodestar data libraries.
+// chromat-dat: lists, extracts, shows, checks and builds Lodestar data libraries, and shows,
+// edits, checks and previews the colour schemes in them.
 
 #include <iomanip>
 #include <iostream>
@@ -8,6 +9,9 @@
 
 #include "dat_commands.h"
 #include "resources/settings_entry.h"
+#include "scheme_commands.h"
+#include "scheme_lint.h"
+#include "scheme_preview.h"
 
 namespace {
 
@@ -15,7 +19,8 @@ using chromat_dat::kBadUsage;
 
 constexpr const char* kUsage =
     "Usage: chromat-dat COMMAND ARGUMENTS...\n"
-    "Lists, extracts, shows, checks and builds Lodestar data libraries (LODESTAR.DAT).\n"
+    "Lists, extracts, shows, checks and builds Lodestar data libraries (LODESTAR.DAT), and\n"
+    "shows, edits, checks and previews the colour schemes in them.\n"
     "\n"
     "Commands:\n"
     "  list FILE                 every entry with its data offset, size and directory block\n"
@@ -25,20 +30,68 @@ constexpr const char* kUsage =
     "  show FILE                 the settings entry \"vi\": the value of each of the 31 colour\n"
     "                            roles and the video mode\n"
     "  check FILE                check the directory chain, every entry's bounds, \"vi\", both\n"
-    "                            fonts and the five icons; every problem is reported, one per "
-    "line\n"
-    "  build OUT [--mode N]      write a complete library from Chromat's own fonts and icons, "
-    "with\n"
-    "                            the built-in colours and the video mode N (default 18); in the\n"
-    "                            64K modes the colours are stored as 5-6-5 values\n"
+    "                            fonts and the five icons; every problem is reported, one per\n"
+    "                            line\n"
+    "  build OUT [--mode N]      write a complete library from Chromat's own fonts and icons,\n"
+    "                            with the built-in colours and the video mode N (default 18); in\n"
+    "                            the 64K modes the colours are stored as 5-6-5 values\n"
+    "  scheme show SOURCE        the scheme of SOURCE as scheme text (below), on standard output\n"
+    "  scheme export SOURCE [-o FILE]\n"
+    "                            the same, or into FILE, written as the editor's Export writes\n"
+    "                            (a new file beside the old one, then put in its place)\n"
+    "  scheme import TARGET TEXTFILE\n"
+    "                            read scheme text and write its 63 bytes into TARGET: into \"vi\"\n"
+    "                            of a library in place, as the editor's Save does (only into a\n"
+    "                            \"vi\" of at least 63 bytes, read-only files included), or as an\n"
+    "                            export file, as the editor's Export does (a TARGET that does\n"
+    "                            not exist becomes a new export file)\n"
+    "  lint SOURCE               the contrast of every text role with the background the\n"
+    "                            toolkit draws it on, in the colours SOURCE's mode shows\n"
+    "  preview SOURCE -o FILE.png [--mode N | --all-modes]\n"
+    "                            the editor screen drawn with the scheme, without a window,\n"
+    "                            exactly as a scripted run's shot shows it; in SOURCE's mode,\n"
+    "                            in mode N, or 640x480 with 16, 256 and 64K colours side by side\n"
+    "                            (the values read as each mode reads them)\n"
+    "\n"
+    "A SOURCE or TARGET of exactly 63 bytes is an export file (the settings entry alone); any\n"
+    "other file is a data library, whose \"vi\" is used.\n"
     "\n"
     "Options:\n"
+    "  -o FILE                   where scheme export and preview write\n"
+    "  --mode N                  build: the video mode stored; preview: the mode drawn\n"
+    "  --all-modes               preview: 640x480x16, 640x480x256 and 640x480x64K side by side\n"
     "  --help                    show this help and exit\n"
-    "  --version                 show the version and exit\n";
+    "  --version                 show the version and exit\n"
+    "\n"
+    "Scheme text:\n"
+    "  One line per colour role, \"LABEL: VALUE\", with the labels of the editor's role list\n"
+    "  (\"Dailog\" is spelled so), then \"Video mode: LABEL\" (a mode byte that is no video mode\n"
+    "  is given as its number). In the 16- and 256-colour modes a VALUE is a palette index; in\n"
+    "  the 64K modes it is \"#RRGGBB 0xVVVV\", the colour shown and the 5-6-5 value stored. For\n"
+    "  example:\n"
+    "    Desktop:                                   8\n"
+    "    Active Title Bar:                          1\n"
+    "    ...\n"
+    "    Video mode:                                640x480x16\n"
+    "  import takes the lines in any order; blank lines and lines starting with '#' are\n"
+    "  skipped; in the 64K modes either half of a value may be left out (given both, they must\n"
+    "  agree). Every role and the mode must be given once; an error names its line.\n"
+    "\n"
+    "Lint:\n"
+    "  Each pair is given its WCAG contrast ratio (1:1 to 21:1) and marked ok, warn (below\n"
+    "  3:1) or FAIL (below 1.5:1, or identical colours). In 640x480x16 the roles that mode\n"
+    "  replaces are read with their replacements, and are listed.\n"
+    "\n"
+    "Files:\n"
+    "  LODESTAR.DAT              a Lodestar data library; a bare name is found in any case\n"
+    "  FILE.chromat-new          written beside an export or scheme text file and renamed over\n"
+    "                            it; removed again when the write fails\n"
+    "  $TMPDIR/chromat-preview-* the library that preview draws an export file with, built\n"
+    "                            from Chromat's own fonts and icons; removed afterwards\n";
 
 constexpr const char* kExitStatus =
-    "Exit status: 0 on success, 1 when a check finds problems or a command fails, 2 for bad\n"
-    "usage.\n";
+    "Exit status: 0 on success (lint: no pair fails), 1 when a check finds problems, a lint\n"
+    "pair fails, scheme text is refused or a command fails, 2 for bad usage.\n";
 
 // "18 (640x480x16), 25 (640x480x256), ..."
 std::string ModeList() {
@@ -93,6 +146,78 @@ int Build(const std::vector<std::string>& args) {
     return chromat_dat::BuildCommand(out, *mode, std::cerr);
 }
 
+// Splits "-o FILE" (and, where allowed, --mode N and --all-modes) from the other arguments.
+struct Arguments {
+    std::vector<std::string> plain;
+    std::string out;
+    std::optional<std::string> mode;
+    bool allModes = false;
+};
+
+std::optional<Arguments> SplitArguments(const std::vector<std::string>& args,
+                                        const std::string& command, bool modeOptions) {
+    Arguments split;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if ((arg == "-o" || (modeOptions && arg == "--mode")) && i + 1 == args.size()) {
+            BadUsage(arg + " needs a value");
+            return std::nullopt;
+        }
+        if (arg == "-o") {
+            split.out = args[++i];
+        } else if (modeOptions && arg == "--mode") {
+            split.mode = args[++i];
+        } else if (modeOptions && arg.rfind("--mode=", 0) == 0) {
+            split.mode = arg.substr(7);
+        } else if (modeOptions && arg == "--all-modes") {
+            split.allModes = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            BadUsage("unknown option " + arg + " for " + command);
+            return std::nullopt;
+        } else {
+            split.plain.push_back(arg);
+        }
+    }
+    return split;
+}
+
+int Scheme(const std::vector<std::string>& args) {
+    if (args.empty()) return BadUsage("scheme needs show, export or import");
+    const std::string& action = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (action == "import") {
+        if (rest.size() != 2) return BadUsage("scheme import takes TARGET TEXTFILE");
+        return chromat_dat::SchemeImportCommand(rest[0], rest[1], std::cout, std::cerr);
+    }
+    if (action != "show" && action != "export") {
+        return BadUsage("unknown scheme command \"" + action + "\"");
+    }
+    const std::optional<Arguments> split = SplitArguments(rest, "scheme " + action, false);
+    if (!split) return kBadUsage;
+    if (split->plain.size() != 1) return BadUsage("scheme " + action + " takes one SOURCE");
+    return chromat_dat::SchemeExportCommand(split->plain[0], split->out, std::cout, std::cerr);
+}
+
+int Preview(const std::vector<std::string>& args) {
+    const std::optional<Arguments> split = SplitArguments(args, "preview", true);
+    if (!split) return kBadUsage;
+    if (split->plain.size() != 1) return BadUsage("preview takes one SOURCE");
+    if (split->out.empty()) return BadUsage("preview needs -o FILE.png");
+    if (split->mode && split->allModes) return BadUsage("give --mode N or --all-modes, not both");
+    std::vector<uint8_t> modes;
+    if (split->allModes)
+        modes.assign(std::begin(chromat_dat::kAllModes), std::end(chromat_dat::kAllModes));
+    if (split->mode) {
+        const std::optional<uint8_t> mode = ParseMode(*split->mode);
+        if (!mode) {
+            return BadUsage("unknown video mode \"" + *split->mode + "\"; the modes are " +
+                            ModeList());
+        }
+        modes.push_back(*mode);
+    }
+    return chromat_dat::PreviewCommand(split->plain[0], split->out, modes, std::cerr);
+}
+
 int Run(const std::vector<std::string>& args) {
     if (args.empty()) return BadUsage("no command given");
     const std::string& command = args[0];
@@ -111,6 +236,12 @@ int Run(const std::vector<std::string>& args) {
         return chromat_dat::kSuccess;
     }
     if (command == "build") return Build(rest);
+    if (command == "scheme") return Scheme(rest);
+    if (command == "preview") return Preview(rest);
+    if (command == "lint") {
+        if (rest.size() != 1) return BadUsage("lint takes one SOURCE");
+        return chromat_dat::LintCommand(rest[0], std::cout, std::cerr);
+    }
     if (command == "extract") {
         if (rest.size() < 2 || rest.size() > 3) return BadUsage("extract takes FILE NAME [OUT]");
         return chromat_dat::ExtractCommand(rest[0], rest[1], rest.size() == 3 ? rest[2] : "",
