@@ -80,8 +80,9 @@ int LintCommand(const std::string& file, std::ostream& out, std::ostream& err) {
     const unsigned mode = entry->mode;
     if (resources::IsSixteenColourMode(mode)) resources::ApplySixteenColourReplacements(shown);
 
-    out << "Contrast of the scheme of " << file << " in " << ModeName(mode)
-        << " (WCAG ratio; a warning below 3:1, a failure below 1.5:1)\n\n";
+    out << "Contrast of the scheme of " << file << " in " << ModeName(mode) << "\n"
+        << "(WCAG ratios of text and background as shown: a warning below 3:1, a failure below "
+           "1.5:1)\n\n";
     int warnings = 0, failures = 0;
     for (const TextPair& pair : kTextPairs) {
         const Rgb text = ShownColour(shown[pair.text], mode);
