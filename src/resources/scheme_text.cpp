@@ -1,5 +1,6 @@
 #include "resources/scheme_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>

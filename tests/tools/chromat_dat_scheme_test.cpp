@@ -323,6 +323,8 @@ TEST_F(SchemeTool, BadUsageExitsTwo) {
         {{"scheme", "export", "A", "-o"}, "-o needs a value"},
         {{"scheme", "export", "A", "--mode", "18"}, "unknown option --mode for scheme export"},
         {{"scheme", "import", "A"}, "scheme import takes TARGET TEXTFILE"},
+        {{"scheme", "import", "A", "B", "-o", "C"}, "unknown option -o for scheme import"},
+        {{"lint", "--all-modes", "A"}, "unknown option --all-modes for lint"},
         {{"lint"}, "lint takes one SOURCE"},
         {{"preview", "A"}, "preview needs -o FILE.png"},
         {{"preview", "-o", "x.png"}, "preview takes one SOURCE"},

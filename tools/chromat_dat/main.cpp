@@ -51,7 +51,8 @@ constexpr const char* kUsage =
     "                            the editor screen drawn with the scheme, without a window,\n"
     "                            exactly as a scripted run's shot shows it; in SOURCE's mode,\n"
     "                            in mode N, or 640x480 with 16, 256 and 64K colours side by side\n"
-    "                            (the values read as each mode reads them)\n"
+    "                            (the values read as each mode reads them); the video hint of\n"
+    "                            lodestar.str is not read\n"
     "\n"
     "A SOURCE or TARGET of exactly 63 bytes is an export file (the settings entry alone); any\n"
     "other file is a data library, whose \"vi\" is used.\n"
@@ -146,7 +147,8 @@ int Build(const std::vector<std::string>& args) {
     return chromat_dat::BuildCommand(out, *mode, std::cerr);
 }
 
-// Splits "-o FILE" (and, where allowed, --mode N and --all-modes) from the other arguments.
+// Splits the options a command allows (-o FILE; --mode N and --all-modes) from the other
+// arguments.
 struct Arguments {
     std::vector<std::string> plain;
     std::string out;
@@ -155,15 +157,17 @@ struct Arguments {
 };
 
 std::optional<Arguments> SplitArguments(const std::vector<std::string>& args,
-                                        const std::string& command, bool modeOptions) {
+                                        const std::string& command, bool outOption,
+                                        bool modeOptions) {
     Arguments split;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if ((arg == "-o" || (modeOptions && arg == "--mode")) && i + 1 == args.size()) {
+        if (((outOption && arg == "-o") || (modeOptions && arg == "--mode")) &&
+            i + 1 == args.size()) {
             BadUsage(arg + " needs a value");
             return std::nullopt;
         }
-        if (arg == "-o") {
+        if (outOption && arg == "-o") {
             split.out = args[++i];
         } else if (modeOptions && arg == "--mode") {
             split.mode = args[++i];
@@ -185,21 +189,23 @@ int Scheme(const std::vector<std::string>& args) {
     if (args.empty()) return BadUsage("scheme needs show, export or import");
     const std::string& action = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (action == "import") {
-        if (rest.size() != 2) return BadUsage("scheme import takes TARGET TEXTFILE");
-        return chromat_dat::SchemeImportCommand(rest[0], rest[1], std::cout, std::cerr);
-    }
-    if (action != "show" && action != "export") {
+    if (action != "show" && action != "export" && action != "import") {
         return BadUsage("unknown scheme command \"" + action + "\"");
     }
-    const std::optional<Arguments> split = SplitArguments(rest, "scheme " + action, false);
+    const bool import = action == "import";
+    const std::optional<Arguments> split = SplitArguments(rest, "scheme " + action, !import, false);
     if (!split) return kBadUsage;
+    if (import) {
+        if (split->plain.size() != 2) return BadUsage("scheme import takes TARGET TEXTFILE");
+        return chromat_dat::SchemeImportCommand(split->plain[0], split->plain[1], std::cout,
+                                                std::cerr);
+    }
     if (split->plain.size() != 1) return BadUsage("scheme " + action + " takes one SOURCE");
     return chromat_dat::SchemeExportCommand(split->plain[0], split->out, std::cout, std::cerr);
 }
 
 int Preview(const std::vector<std::string>& args) {
-    const std::optional<Arguments> split = SplitArguments(args, "preview", true);
+    const std::optional<Arguments> split = SplitArguments(args, "preview", true, true);
     if (!split) return kBadUsage;
     if (split->plain.size() != 1) return BadUsage("preview takes one SOURCE");
     if (split->out.empty()) return BadUsage("preview needs -o FILE.png");
@@ -239,8 +245,10 @@ int Run(const std::vector<std::string>& args) {
     if (command == "scheme") return Scheme(rest);
     if (command == "preview") return Preview(rest);
     if (command == "lint") {
-        if (rest.size() != 1) return BadUsage("lint takes one SOURCE");
-        return chromat_dat::LintCommand(rest[0], std::cout, std::cerr);
+        const std::optional<Arguments> split = SplitArguments(rest, "lint", false, false);
+        if (!split) return kBadUsage;
+        if (split->plain.size() != 1) return BadUsage("lint takes one SOURCE");
+        return chromat_dat::LintCommand(split->plain[0], std::cout, std::cerr);
     }
     if (command == "extract") {
         if (rest.size() < 2 || rest.size() > 3) return BadUsage("extract takes FILE NAME [OUT]");

@@ -1,5 +1,6 @@
 #include "scheme_lint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
