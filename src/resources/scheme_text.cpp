@@ -77,6 +77,12 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// A line as found, cut short: a message must stay readable when the text is no scheme at all.
+std::string Found(std::string_view text) {
+    constexpr size_t kShown = 60;
+    return text.size() > kShown ? Quoted(text.substr(0, kShown)) + "..." : Quoted(text);
+}
+
 std::string ModeNames() {
     std::string names;
     for (const VideoModeEntry& mode : kVideoModes) {
@@ -177,6 +183,12 @@ std::optional<SettingsEntry> ParseSchemeText(std::string_view text, std::string&
     // First the lines by key, so that the mode, which comes last, is known for the values.
     std::array<std::optional<KeyedLine>, kColorRoleCount> roles;
     std::optional<KeyedLine> modeLine;
+    if (text.find('\0') != std::string_view::npos) {
+        error = "this is no text: it holds zero bytes";
+        return std::nullopt;
+    }
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int number = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
@@ -186,7 +198,7 @@ std::optional<SettingsEntry> ParseSchemeText(std::string_view text, std::string&
         if (raw.empty() || raw[0] == '#') continue;
         const size_t colon = raw.find(':');
         if (colon == std::string_view::npos) {
-            error = At(number) + "expected \"LABEL: VALUE\", found " + Quoted(raw);
+            error = At(number) + "expected \"LABEL: VALUE\", found " + Found(raw);
             return std::nullopt;
         }
         const std::string_view key = Trim(raw.substr(0, colon));

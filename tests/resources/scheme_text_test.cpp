@@ -97,6 +97,8 @@ TEST(SchemeText, AcceptsWhatAPersonWouldWrite) {
         // A colour 5-6-5 cannot hold exactly is taken to the nearest below.
         {"an in-between colour", WithLine(text, "Menu:", "Menu: #0F0F0F"), ColorRole::Menu, 0x0861},
         {"any order, comments, CRLF, blanks", reordered, ColorRole::Desktop, 0xFFFF},
+        {"a byte-order mark", "\xEF\xBB\xBF" + WithLine(text, "Desktop:", "Desktop: 0x0001"),
+         ColorRole::Desktop, 1},
         {"the mode in other case",
          WithLine(WithLine(palette, "Video mode:", "Video mode: 640X480X256"),
                   "Menu:", "Menu: 200"),
@@ -122,6 +124,9 @@ TEST(SchemeText, RefusesAnythingElseNamingTheLine) {
     const std::vector<Case> cases = {
         {WithLine(palette, "Menu:", "Menu 7"),
          "line 6: expected \"LABEL: VALUE\", found \"Menu 7\""},
+        {std::string("Desktop: 1\n\0", 12) + palette, "this is no text: it holds zero bytes"},
+        {"  " + std::string(70, 'x') + "\n" + palette,
+         "line 1: expected \"LABEL: VALUE\", found \"" + std::string(60, 'x') + "\"..."},
         {WithLine(palette, "Menu:", "Menus: 7"), "line 6: no colour role is called \"Menus\""},
         {WithLine(palette, "Menu:", "menu text: 7"),
          "line 6: no colour role is called \"menu text\"; the label is \"Menu Text\""},
