@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -274,8 +275,17 @@ TEST_F(SchemeTool, AllModesShowsTheValuesAsEachModeReadsThem) {
     SettingsEntry scheme;
     scheme.scheme[ColorRole::Dialog] = 0x1234;
     WriteExport("SCHEME.SCH", scheme);
+    // The library built for it goes into TMPDIR and is removed again.
+    const fs::path temporary = dir_ / "tmp";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    const RunResult nowhere = Dat({"preview", "SCHEME.SCH", "--all-modes", "-o", "all.png"});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_EQ(nowhere.err, "chromat-dat: cannot write a temporary library for the fonts\n");
+    fs::create_directory(temporary);
     const RunResult preview = Dat({"preview", "SCHEME.SCH", "--all-modes", "-o", "all.png"});
+    ::unsetenv("TMPDIR");
     ASSERT_EQ(preview.status, 0) << preview.err;
+    EXPECT_TRUE(fs::is_empty(temporary));
     PngImage all;
     ASSERT_TRUE(PngImage::Load(dir_ / "all.png", all));
     ASSERT_EQ(all.width, 3 * 640u);

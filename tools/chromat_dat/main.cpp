@@ -79,16 +79,22 @@ constexpr const char* kUsage =
     "  agree). Every role and the mode must be given once; an error names its line.\n"
     "\n"
     "Lint:\n"
-    "  Each pair is given its WCAG contrast ratio (1:1 to 21:1) and marked ok, warn (below\n"
-    "  3:1) or FAIL (below 1.5:1, or identical colours). In 640x480x16 the roles that mode\n"
-    "  replaces are read with their replacements, and are listed.\n"
+    "  The pairs are the active and inactive title bars, menu text, selected and disabled\n"
+    "  menu text, dialog text, control text on buttons and beside them, child-window text,\n"
+    "  selected and inactive selected text, input text, disabled input text and the status\n"
+    "  strip. Each colour is read through the palette of the scheme's mode (4 bits of a value\n"
+    "  in 640x480x16, 8 bits in the 256-colour modes, 5-6-5 in the 64K modes); each pair is\n"
+    "  given its WCAG contrast ratio (1:1 to 21:1) and marked ok, warn (below 3:1) or FAIL\n"
+    "  (below 1.5:1, or identical colours). In 640x480x16 the roles that mode replaces are\n"
+    "  read with their replacements, and are listed.\n"
     "\n"
     "Files:\n"
     "  LODESTAR.DAT              a Lodestar data library; a bare name is found in any case\n"
     "  FILE.chromat-new          written beside an export or scheme text file and renamed over\n"
     "                            it; removed again when the write fails\n"
     "  $TMPDIR/chromat-preview-* the library that preview draws an export file with, built\n"
-    "                            from Chromat's own fonts and icons; removed afterwards\n";
+    "                            from Chromat's own fonts and icons; removed afterwards (/tmp\n"
+    "                            when TMPDIR is not set)\n";
 
 constexpr const char* kExitStatus =
     "Exit status: 0 on success (lint: no pair fails), 1 when a check finds problems, a lint\n"

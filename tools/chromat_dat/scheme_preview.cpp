@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
@@ -43,9 +44,11 @@ public:
         const auto vi = entry.ToBytes();
         builder.Add(resources::kSettingsEntryName, vi);
         for (const NamedData& asset : ProjectAssets()) builder.Add(asset.name, asset.data);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat-preview-XXXXXX").string();
-        const int fd = ::mkstemp(pattern.data());
+        // A TMPDIR that is no directory is an error here, not an exception.
+        std::error_code noDirectory;
+        const std::filesystem::path directory = std::filesystem::temp_directory_path(noDirectory);
+        std::string pattern = (directory / "chromat-preview-XXXXXX").string();
+        const int fd = noDirectory ? -1 : ::mkstemp(pattern.data());
         if (fd < 0 || ::close(fd) != 0 || !builder.WriteFile(pattern)) {
             if (fd >= 0) std::remove(pattern.c_str());
             err << "chromat-dat: cannot write a temporary library for the fonts\n";
