@@ -239,6 +239,11 @@ TEST_F(SchemeTool, LintRatesEveryTextPairAsShownInTheSchemesMode) {
         }
         EXPECT_EQ(run.out.find("replaces these roles") != std::string::npos, c.mode == 18)
             << c.what;
+        const std::string note =
+            "\n640x480x16 would replace \"Control Highlight\" (15), \"Child Window Inactive "
+            "Selected Background\" (14) and \"Scroll Bar Background\" (8); this mode shows them "
+            "as stored.\n";
+        EXPECT_EQ(run.out.find(note) != std::string::npos, c.mode != 18) << c.what;
     }
 }
 

@@ -86,7 +86,7 @@ constexpr const char* kUsage =
     "  in 640x480x16, 8 bits in the 256-colour modes, 5-6-5 in the 64K modes); each pair is\n"
     "  given its WCAG contrast ratio (1:1 to 21:1) and marked ok, warn (below 3:1) or FAIL\n"
     "  (below 1.5:1, or identical colours). In 640x480x16 the roles that mode replaces are\n"
-    "  read with their replacements, and are listed.\n"
+    "  read with their replacements, and are listed; in the other modes a note names them.\n"
     "\n"
     "Files:\n"
     "  LODESTAR.DAT              a Lodestar data library; a bare name is found in any case\n"

@@ -55,6 +55,27 @@ std::string Describe(ColorRole role, uint16_t value, unsigned mode) {
            ValueAndColour(value, mode);
 }
 
+// The roles the 16-colour mode replaces: as read here in that mode, else as a note.
+std::string ReplacementsText(const resources::ColorScheme& stored, unsigned mode) {
+    const auto& replacements = resources::kSixteenColourReplacements;
+    if (!resources::IsSixteenColourMode(mode)) {
+        std::string note = "640x480x16 would replace";
+        for (size_t i = 0; i < replacements.size(); ++i) {
+            note += i == 0 ? " " : i + 1 < replacements.size() ? ", " : " and ";
+            note += "\"" + std::string(resources::RoleInfo(replacements[i].role).label) + "\" (" +
+                    std::to_string(replacements[i].value) + ")";
+        }
+        return note + "; this mode shows them as stored.\n";
+    }
+    std::string text = ModeName(mode) + " replaces these roles, whatever is stored:\n";
+    for (const resources::RoleReplacement& replaced : replacements) {
+        text += "  \"" + std::string(resources::RoleInfo(replaced.role).label) + "\": stored " +
+                std::to_string(stored[replaced.role]) + ", shown as " +
+                ValueAndColour(replaced.value, mode) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 Rgb ShownColour(uint16_t value, unsigned mode) {
@@ -101,14 +122,7 @@ int LintCommand(const std::string& file, std::ostream& out, std::ostream& err) {
             << Describe(pair.background, shown[pair.background], mode)
             << (text == back ? ", identical colours" : "") << "\n";
     }
-    if (resources::IsSixteenColourMode(mode)) {
-        out << "\n" << ModeName(mode) << " replaces these roles, whatever is stored:\n";
-        for (const resources::RoleReplacement& replaced : resources::kSixteenColourReplacements) {
-            out << "  \"" << resources::RoleInfo(replaced.role).label << "\": stored "
-                << entry->scheme[replaced.role] << ", shown as "
-                << ValueAndColour(replaced.value, mode) << "\n";
-        }
-    }
+    out << "\n" << ReplacementsText(entry->scheme, mode);
     out << "\n"
         << kTextPairs.size() << " pairs: " << kTextPairs.size() - warnings - failures << " ok, "
         << warnings << (warnings == 1 ? " warning, " : " warnings, ") << failures
