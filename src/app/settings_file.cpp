@@ -56,7 +56,8 @@ bool WriteInPlace(const std::string& path, const resources::SettingsEntry& entry
 bool writeSettingsEntry(const std::string& path, const resources::SettingsEntry& entry) {
     uint16_t attributes = 0;
     const bool haveAttributes = dos::GetAttributes(path, attributes);
-    dos::SetAttributes(path, 0);
+    // Attributes that could not be read could not be put back either, so they stay.
+    if (haveAttributes) dos::SetAttributes(path, 0);
     const bool written = WriteInPlace(path, entry);
     if (haveAttributes) dos::SetAttributes(path, attributes);
     return written;
