@@ -12,93 +12,11 @@
 #include "scheme_commands.h"
 #include "scheme_lint.h"
 #include "scheme_preview.h"
+#include "usage_text.h"
 
 namespace {
 
 using chromat_dat::kBadUsage;
-
-constexpr const char* kUsage =
-    "Usage: chromat-dat COMMAND ARGUMENTS...\n"
-    "Lists, extracts, shows, checks and builds Lodestar data libraries (LODESTAR.DAT), and\n"
-    "shows, edits, checks and previews the colour schemes in them.\n"
-    "\n"
-    "Commands:\n"
-    "  list FILE                 every entry with its data offset, size and directory block\n"
-    "                            (0 is the first block)\n"
-    "  extract FILE NAME [OUT]   write the data of the entry NAME (in any case) to OUT; by\n"
-    "                            default to a file named as the entry, in the current directory\n"
-    "  show FILE                 the settings entry \"vi\": the value of each of the 31 colour\n"
-    "                            roles and the video mode\n"
-    "  check FILE                check the directory chain, every entry's bounds, \"vi\", both\n"
-    "                            fonts and the five icons; every problem is reported, one per\n"
-    "                            line\n"
-    "  build OUT [--mode N]      write a complete library from Chromat's own fonts and icons,\n"
-    "                            with the built-in colours and the video mode N (default 18); in\n"
-    "                            the 64K modes the colours are stored as 5-6-5 values\n"
-    "  scheme show SOURCE        the scheme of SOURCE as scheme text (below), on standard output\n"
-    "  scheme export SOURCE [-o FILE]\n"
-    "                            the same, or into FILE, written as the editor's Export writes\n"
-    "                            (a new file beside the old one, then put in its place)\n"
-    "  scheme import TARGET TEXTFILE\n"
-    "                            read scheme text and write its 63 bytes into TARGET: into \"vi\"\n"
-    "                            of a library in place, as the editor's Save does (only into a\n"
-    "                            \"vi\" of at least 63 bytes, read-only files included), or as an\n"
-    "                            export file, as the editor's Export does (a TARGET that does\n"
-    "                            not exist becomes a new export file)\n"
-    "  lint SOURCE               the contrast of every text role with the background the\n"
-    "                            toolkit draws it on, in the colours SOURCE's mode shows\n"
-    "  preview SOURCE -o FILE.png [--mode N | --all-modes]\n"
-    "                            the editor screen drawn with the scheme, without a window,\n"
-    "                            exactly as a scripted run's shot shows it; in SOURCE's mode,\n"
-    "                            in mode N, or 640x480 with 16, 256 and 64K colours side by side\n"
-    "                            (the values read as each mode reads them); the video hint of\n"
-    "                            lodestar.str is not read\n"
-    "\n"
-    "A SOURCE or TARGET of exactly 63 bytes is an export file (the settings entry alone); any\n"
-    "other file is a data library, whose \"vi\" is used.\n"
-    "\n"
-    "Options:\n"
-    "  -o FILE                   where scheme export and preview write\n"
-    "  --mode N                  build: the video mode stored; preview: the mode drawn\n"
-    "  --all-modes               preview: 640x480x16, 640x480x256 and 640x480x64K side by side\n"
-    "  --help                    show this help and exit\n"
-    "  --version                 show the version and exit\n"
-    "\n"
-    "Scheme text:\n"
-    "  One line per colour role, \"LABEL: VALUE\", with the labels of the editor's role list\n"
-    "  (\"Dailog\" is spelled so), then \"Video mode: LABEL\" (a mode byte that is no video mode\n"
-    "  is given as its number). In the 16- and 256-colour modes a VALUE is a palette index; in\n"
-    "  the 64K modes it is \"#RRGGBB 0xVVVV\", the colour shown and the 5-6-5 value stored. For\n"
-    "  example:\n"
-    "    Desktop:                                   8\n"
-    "    Active Title Bar:                          1\n"
-    "    ...\n"
-    "    Video mode:                                640x480x16\n"
-    "  import takes the lines in any order; blank lines and lines starting with '#' are\n"
-    "  skipped; in the 64K modes either half of a value may be left out (given both, they must\n"
-    "  agree). Every role and the mode must be given once; an error names its line.\n"
-    "\n"
-    "Lint:\n"
-    "  The pairs are the active and inactive title bars, menu text, selected and disabled\n"
-    "  menu text, dialog text, control text on buttons and beside them, child-window text,\n"
-    "  selected and inactive selected text, input text, disabled input text and the status\n"
-    "  strip. Each colour is read through the palette of the scheme's mode (4 bits of a value\n"
-    "  in 640x480x16, 8 bits in the 256-colour modes, 5-6-5 in the 64K modes); each pair is\n"
-    "  given its WCAG contrast ratio (1:1 to 21:1) and marked ok, warn (below 3:1) or FAIL\n"
-    "  (below 1.5:1, or identical colours). In 640x480x16 the roles that mode replaces are\n"
-    "  read with their replacements, and are listed; in the other modes a note names them.\n"
-    "\n"
-    "Files:\n"
-    "  LODESTAR.DAT              a Lodestar data library; a bare name is found in any case\n"
-    "  FILE.chromat-new          written beside an export or scheme text file and renamed over\n"
-    "                            it; removed again when the write fails\n"
-    "  $TMPDIR/chromat-preview-* the library that preview draws an export file with, built\n"
-    "                            from Chromat's own fonts and icons; removed afterwards (/tmp\n"
-    "                            when TMPDIR is not set)\n";
-
-constexpr const char* kExitStatus =
-    "Exit status: 0 on success (lint: no pair fails), 1 when a check finds problems, a lint\n"
-    "pair fails, scheme text is refused or a command fails, 2 for bad usage.\n";
 
 // "18 (640x480x16), 25 (640x480x256), ..."
 std::string ModeList() {
@@ -235,12 +153,12 @@ int Run(const std::vector<std::string>& args) {
     const std::string& command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h") {
-        std::cout << kUsage << "\nVideo modes:\n";
+        std::cout << chromat_dat::kUsage << "\nVideo modes:\n";
         for (const resources::VideoModeEntry& mode : resources::kVideoModes) {
             std::cout << "  " << std::setw(2) << static_cast<int>(mode.mode) << "  " << mode.label
                       << "\n";
         }
-        std::cout << "\n" << kExitStatus;
+        std::cout << "\n" << chromat_dat::kExitStatus;
         return chromat_dat::kSuccess;
     }
     if (command == "--version") {
