@@ -1,13 +1,9 @@
 #include "app/save_actions.h"
 
-#include <array>
-
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "app/message_helpers.h"
-#include "platform/dos_file.h"
-#include "resources/data_library.h"
-#include "resources/library_entries.h"
+#include "app/settings_file.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/push_button.h"
 #include "toolkit/core/frame_window.h"
@@ -28,59 +24,14 @@ void RedrawAll() {
     if (app.editorWindow != nullptr) app.editorWindow->Draw();
 }
 
-// Short transfers are taken up again until everything is written or nothing moves.
-bool WriteAll(int handle, const uint8_t* data, int count) {
-    while (count > 0) {
-        const int done = dos::Write(handle, data, count);
-        if (done <= 0) return false;
-        data += done;
-        count -= done;
-    }
-    return true;
-}
-
-// Only into a "vi" that holds a whole entry: a shorter one would have the bytes after it
-// overwritten. What was written must reach the disk for the save to count; when it does not,
-// the old bytes go back where they were.
-bool WriteSettingsInPlace(const resources::SettingsEntry& entry) {
-    resources::DataLibrary& library = resources::TheDataLibrary();
-    const int handle = dos::Open(kLibraryName, dos::Access::ReadWrite);
-    if (handle < 0) return false;
-    const auto bytes = entry.ToBytes();
-    std::array<uint8_t, resources::SettingsEntry::kBytes> old{};
-    const int size = static_cast<int>(bytes.size());
-    bool written = false;
-    if (library.findEntry(resources::kSettingsEntryName, handle) == resources::DataLibrary::kOk &&
-        library.currentEntry().size >= bytes.size() &&
-        library.readMore(old.data(), static_cast<uint16_t>(size), handle) ==
-            resources::DataLibrary::kOk) {
-        const long offset = static_cast<long>(library.currentEntry().offset);
-        written = dos::SeekTo(handle, offset, dos::Seek::Start) == offset &&
-                  WriteAll(handle, bytes.data(), size) && dos::Commit(handle) == 0;
-        if (!written && dos::SeekTo(handle, offset, dos::Seek::Start) == offset &&
-            WriteAll(handle, old.data(), size)) {
-            dos::Commit(handle);
-        }
-    }
-    // The reader's block belonged to this handle; the next lookup on the start-up handle
-    // reads its directory again.
-    library.forgetHandle(handle);
-    written = dos::Close(handle) == 0 && written;
-    return written;
-}
-
 }  // namespace
 
 int saveSettings() {
     AppState& app = TheAppState();
     app.savedEntry.scheme = app.liveScheme();
     app.savedEntry.mode = app.currentMode;
-    uint16_t attributes = 0;
-    const bool haveAttributes = dos::GetAttributes(kLibraryName, attributes);
-    dos::SetAttributes(kLibraryName, 0);
-    const bool saved = WriteSettingsInPlace(app.savedEntry);
+    const bool saved = writeSettingsEntry(kLibraryName, app.savedEntry);
     if (saved) app.changed = 0;
-    if (haveAttributes) dos::SetAttributes(kLibraryName, attributes);
     if (!saved) showError(app.editorWindow, "Error", "Unable to save data.");
     return saved ? 1 : 0;
 }

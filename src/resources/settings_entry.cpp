@@ -25,4 +25,10 @@ std::optional<VideoModeEntry> FindVideoModeEntry(uint8_t mode) {
     return *found;
 }
 
+void ApplySixteenColourReplacements(ColorScheme& scheme) {
+    for (const RoleReplacement& replacement : kSixteenColourReplacements) {
+        scheme[replacement.role] = replacement.value;
+    }
+}
+
 }  // namespace resources

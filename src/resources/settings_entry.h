@@ -50,4 +50,19 @@ inline constexpr bool IsDirectColourMode(unsigned mode) {
     return mode >= 34;
 }
 
+// Roles whose stored value the 16-colour mode does not show: starting that mode puts these
+// values into the live scheme, whatever was stored.
+struct RoleReplacement {
+    ColorRole role;
+    uint16_t value;
+};
+
+inline constexpr std::array<RoleReplacement, 3> kSixteenColourReplacements{{
+    {ColorRole::ControlHighlight, 15},
+    {ColorRole::ChildWindowInactiveSelectedBackground, 14},
+    {ColorRole::ScrollBarBackground, 8},
+}};
+
+void ApplySixteenColourReplacements(ColorScheme& scheme);
+
 }  // namespace resources

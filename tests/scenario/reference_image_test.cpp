@@ -1,11 +1,10 @@
-#include <png.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/scenario/run_chromat.h"
+#include "tests/support/png_image.h"
 
 namespace {
 
@@ -14,23 +13,6 @@ namespace {
 // through scripts/update-references, which sets CHROMAT_UPDATE_REFERENCES.
 class ReferenceImage : public ChromatRun {
 protected:
-    struct Image {
-        unsigned width = 0, height = 0;
-        std::vector<png_byte> rgb;
-        bool operator==(const Image&) const = default;
-    };
-
-    static bool Load(const std::filesystem::path& path, Image& image) {
-        png_image png{};
-        png.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
-        png.format = PNG_FORMAT_RGB;
-        image.width = png.width;
-        image.height = png.height;
-        image.rgb.resize(PNG_IMAGE_SIZE(png));
-        return png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) != 0;
-    }
-
     void ExpectMatchesReference(const std::string& shot, const std::string& name) {
         const std::filesystem::path reference =
             std::filesystem::path(CHROMAT_REFERENCE_DIR) / (name + ".png");
@@ -41,9 +23,9 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
             return;
         }
-        Image expected, actual;
-        ASSERT_TRUE(Load(taken, actual)) << "no picture was taken";
-        const bool same = Load(reference, expected) && expected == actual;
+        PngImage expected, actual;
+        ASSERT_TRUE(PngImage::Load(taken, actual)) << "no picture was taken";
+        const bool same = PngImage::Load(reference, expected) && expected == actual;
         if (!same) {
             const std::filesystem::path beside = reference.parent_path() / (name + ".actual.png");
             std::filesystem::copy_file(taken, beside,

@@ -17,6 +17,7 @@
 #include "resources/library_directory.h"
 #include "resources/library_entries.h"
 #include "resources/settings_entry.h"
+#include "settings_source.h"
 
 namespace chromat_dat {
 
@@ -28,43 +29,12 @@ std::ostream& Error(std::ostream& err) {
     return err << "chromat-dat: ";
 }
 
-// The whole file, found as the program finds its files (any case for a bare name).
-std::optional<std::vector<uint8_t>> ReadImage(const std::string& file, std::ostream& err) {
-    const int handle = dos::Open(file, dos::Access::ReadOnly);
-    if (handle < 0) {
-        Error(err) << "cannot open " << file << "\n";
-        return std::nullopt;
-    }
-    const long length = dos::Length(handle);
-    std::vector<uint8_t> image(length > 0 ? static_cast<size_t>(length) : 0);
-    const int n =
-        length >= 0 ? dos::Read(handle, image.data(), static_cast<int>(image.size())) : -1;
-    dos::Close(handle);
-    if (n != static_cast<int>(image.size())) {
-        Error(err) << "cannot read " << file << "\n";
-        return std::nullopt;
-    }
-    return image;
-}
-
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& data) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data.data()),
               static_cast<std::streamsize>(data.size()));
     out.close();
     return !out.fail();
-}
-
-// Why a lookup or read of the reader failed, as a user reads it.
-std::string Failure(int code, const std::string& file, const char* name) {
-    switch (code) {
-        case DataLibrary::kNotFound:
-            return file + " has no entry " + resources::QuotedName(name);
-        case DataLibrary::kShortRead:
-            return "the data of " + resources::QuotedName(name) + " runs past the end of " + file;
-        default:
-            return "cannot read " + file;
-    }
 }
 
 // The stored name up to its first zero.
@@ -112,7 +82,7 @@ int ExtractCommand(const std::string& file, const std::string& name, const std::
     const DataLibrary::Name stored = library.currentEntry().name;
     library.closeLibrary(handle);
     if (read != DataLibrary::kOk) {
-        Error(err) << Failure(read, file, name.c_str()) << "\n";
+        Error(err) << LibraryFailure(read, file, name.c_str()) << "\n";
         return kFailure;
     }
     const std::string path = outPath.empty() ? NameOf(stored) : outPath;
@@ -129,26 +99,10 @@ int ExtractCommand(const std::string& file, const std::string& name, const std::
 }
 
 int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err) {
-    DataLibrary library;
-    const int handle = library.openLibrary(file);
-    if (handle == 0) {
-        Error(err) << "cannot open " << file << "\n";
-        return kFailure;
-    }
-    std::array<uint8_t, resources::SettingsEntry::kBytes> bytes{};
-    const char* name = resources::kSettingsEntryName;
-    const int read = library.readEntry(name, bytes.data(), bytes.size(), handle);
-    const uint32_t size = library.currentEntry().size;
-    library.closeLibrary(handle);
-    if (read != DataLibrary::kOk) {
-        Error(err) << Failure(read, file, name) << "\n";
-        return kFailure;
-    }
-    if (size < bytes.size()) {
-        Error(err) << "\"vi\" of " << file << " holds " << size << " bytes, not 63\n";
-        return kFailure;
-    }
-    const resources::SettingsEntry entry = resources::SettingsEntry::FromBytes(bytes);
+    uint32_t size = 0;
+    const std::optional<resources::SettingsEntry> settings = ReadLibrarySettings(file, size, err);
+    if (!settings) return kFailure;
+    const resources::SettingsEntry& entry = *settings;
     out << "Settings entry \"vi\" of " << file << "\n\n";
     out << std::setw(5) << "INDEX"
         << "  " << std::left << std::setw(42) << "ROLE" << std::right << std::setw(6) << "VALUE"
@@ -163,7 +117,7 @@ int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err) {
     const std::optional<resources::VideoModeEntry> mode = resources::FindVideoModeEntry(entry.mode);
     out << "\nVideo mode " << static_cast<int>(entry.mode) << ": "
         << (mode ? std::string(mode->label) : "unknown") << "\n";
-    if (size > bytes.size()) {
+    if (size > resources::SettingsEntry::kBytes) {
         Error(err) << "note: \"vi\" of " << file << " holds " << size
                    << " bytes; only the first 63 are read\n";
     }

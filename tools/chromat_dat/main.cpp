@@ -1,4 +1,5 @@
-// chromat-dat: lists, extracts, shows, checks and builds Lodestar data libraries.
+// chromat-dat: lists, extracts, shows, checks and builds Lodestar data libraries, and shows,
+// edits, checks and previews the colour schemes in them.
 
 #include <iomanip>
 #include <iostream>
@@ -8,37 +9,14 @@
 
 #include "dat_commands.h"
 #include "resources/settings_entry.h"
+#include "scheme_commands.h"
+#include "scheme_lint.h"
+#include "scheme_preview.h"
+#include "usage_text.h"
 
 namespace {
 
 using chromat_dat::kBadUsage;
-
-constexpr const char* kUsage =
-    "Usage: chromat-dat COMMAND ARGUMENTS...\n"
-    "Lists, extracts, shows, checks and builds Lodestar data libraries (LODESTAR.DAT).\n"
-    "\n"
-    "Commands:\n"
-    "  list FILE                 every entry with its data offset, size and directory block\n"
-    "                            (0 is the first block)\n"
-    "  extract FILE NAME [OUT]   write the data of the entry NAME (in any case) to OUT; by\n"
-    "                            default to a file named as the entry, in the current directory\n"
-    "  show FILE                 the settings entry \"vi\": the value of each of the 31 colour\n"
-    "                            roles and the video mode\n"
-    "  check FILE                check the directory chain, every entry's bounds, \"vi\", both\n"
-    "                            fonts and the five icons; every problem is reported, one per "
-    "line\n"
-    "  build OUT [--mode N]      write a complete library from Chromat's own fonts and icons, "
-    "with\n"
-    "                            the built-in colours and the video mode N (default 18); in the\n"
-    "                            64K modes the colours are stored as 5-6-5 values\n"
-    "\n"
-    "Options:\n"
-    "  --help                    show this help and exit\n"
-    "  --version                 show the version and exit\n";
-
-constexpr const char* kExitStatus =
-    "Exit status: 0 on success, 1 when a check finds problems or a command fails, 2 for bad\n"
-    "usage.\n";
 
 // "18 (640x480x16), 25 (640x480x256), ..."
 std::string ModeList() {
@@ -93,17 +71,94 @@ int Build(const std::vector<std::string>& args) {
     return chromat_dat::BuildCommand(out, *mode, std::cerr);
 }
 
+// Splits the options a command allows (-o FILE; --mode N and --all-modes) from the other
+// arguments.
+struct Arguments {
+    std::vector<std::string> plain;
+    std::string out;
+    std::optional<std::string> mode;
+    bool allModes = false;
+};
+
+std::optional<Arguments> SplitArguments(const std::vector<std::string>& args,
+                                        const std::string& command, bool outOption,
+                                        bool modeOptions) {
+    Arguments split;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (((outOption && arg == "-o") || (modeOptions && arg == "--mode")) &&
+            i + 1 == args.size()) {
+            BadUsage(arg + " needs a value");
+            return std::nullopt;
+        }
+        if (outOption && arg == "-o") {
+            split.out = args[++i];
+        } else if (modeOptions && arg == "--mode") {
+            split.mode = args[++i];
+        } else if (modeOptions && arg.rfind("--mode=", 0) == 0) {
+            split.mode = arg.substr(7);
+        } else if (modeOptions && arg == "--all-modes") {
+            split.allModes = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            BadUsage("unknown option " + arg + " for " + command);
+            return std::nullopt;
+        } else {
+            split.plain.push_back(arg);
+        }
+    }
+    return split;
+}
+
+int Scheme(const std::vector<std::string>& args) {
+    if (args.empty()) return BadUsage("scheme needs show, export or import");
+    const std::string& action = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (action != "show" && action != "export" && action != "import") {
+        return BadUsage("unknown scheme command \"" + action + "\"");
+    }
+    const bool import = action == "import";
+    const std::optional<Arguments> split = SplitArguments(rest, "scheme " + action, !import, false);
+    if (!split) return kBadUsage;
+    if (import) {
+        if (split->plain.size() != 2) return BadUsage("scheme import takes TARGET TEXTFILE");
+        return chromat_dat::SchemeImportCommand(split->plain[0], split->plain[1], std::cout,
+                                                std::cerr);
+    }
+    if (split->plain.size() != 1) return BadUsage("scheme " + action + " takes one SOURCE");
+    return chromat_dat::SchemeExportCommand(split->plain[0], split->out, std::cout, std::cerr);
+}
+
+int Preview(const std::vector<std::string>& args) {
+    const std::optional<Arguments> split = SplitArguments(args, "preview", true, true);
+    if (!split) return kBadUsage;
+    if (split->plain.size() != 1) return BadUsage("preview takes one SOURCE");
+    if (split->out.empty()) return BadUsage("preview needs -o FILE.png");
+    if (split->mode && split->allModes) return BadUsage("give --mode N or --all-modes, not both");
+    std::vector<uint8_t> modes;
+    if (split->allModes)
+        modes.assign(std::begin(chromat_dat::kAllModes), std::end(chromat_dat::kAllModes));
+    if (split->mode) {
+        const std::optional<uint8_t> mode = ParseMode(*split->mode);
+        if (!mode) {
+            return BadUsage("unknown video mode \"" + *split->mode + "\"; the modes are " +
+                            ModeList());
+        }
+        modes.push_back(*mode);
+    }
+    return chromat_dat::PreviewCommand(split->plain[0], split->out, modes, std::cerr);
+}
+
 int Run(const std::vector<std::string>& args) {
     if (args.empty()) return BadUsage("no command given");
     const std::string& command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h") {
-        std::cout << kUsage << "\nVideo modes:\n";
+        std::cout << chromat_dat::kUsage << "\nVideo modes:\n";
         for (const resources::VideoModeEntry& mode : resources::kVideoModes) {
             std::cout << "  " << std::setw(2) << static_cast<int>(mode.mode) << "  " << mode.label
                       << "\n";
         }
-        std::cout << "\n" << kExitStatus;
+        std::cout << "\n" << chromat_dat::kExitStatus;
         return chromat_dat::kSuccess;
     }
     if (command == "--version") {
@@ -111,6 +166,14 @@ int Run(const std::vector<std::string>& args) {
         return chromat_dat::kSuccess;
     }
     if (command == "build") return Build(rest);
+    if (command == "scheme") return Scheme(rest);
+    if (command == "preview") return Preview(rest);
+    if (command == "lint") {
+        const std::optional<Arguments> split = SplitArguments(rest, "lint", false, false);
+        if (!split) return kBadUsage;
+        if (split->plain.size() != 1) return BadUsage("lint takes one SOURCE");
+        return chromat_dat::LintCommand(split->plain[0], std::cout, std::cerr);
+    }
     if (command == "extract") {
         if (rest.size() < 2 || rest.size() > 3) return BadUsage("extract takes FILE NAME [OUT]");
         return chromat_dat::ExtractCommand(rest[0], rest[1], rest.size() == 3 ? rest[2] : "",

@@ -9,6 +9,7 @@
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
+#include "resources/settings_entry.h"
 #include "toolkit/core/event_pump.h"
 
 namespace toolkit {
@@ -88,13 +89,6 @@ void LoadFont(LoadedFont& font, const char* entryName) {
     font.height = registry.textHeight("ABCgjp", 6);
 }
 
-void AdjustSixteenColourScheme() {
-    resources::ColorScheme& live = resources::TheLiveScheme();
-    live[resources::ColorRole::ControlHighlight] = 15;
-    live[resources::ColorRole::ChildWindowInactiveSelectedBackground] = 14;
-    live[resources::ColorRole::ScrollBarBackground] = 8;
-}
-
 void SetMode(int mode, int options) {
     kit::SetVideoMode(kSafeMode);
     if (kit::GetVideoMode() != kSafeMode) FatalError(fatal::kVideoModeNotAvailable);
@@ -102,7 +96,9 @@ void SetMode(int mode, int options) {
         FatalError(fatal::kSvgaInitFailed);
     }
     kit::SetVideoMode(mode);
-    if (kit::GetVideoMode() == kSafeMode) AdjustSixteenColourScheme();
+    if (kit::GetVideoMode() == kSafeMode) {
+        resources::ApplySixteenColourReplacements(resources::TheLiveScheme());
+    }
     if (mode > kLastPaletteMode) kit::InitDirectColours();
 }
 
