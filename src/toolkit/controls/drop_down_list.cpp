@@ -81,8 +81,7 @@ void DropDownList::HandleEvent() {
         selectByChar();
         return;
     }
-    if ((arrow != nullptr && arrow->pressed) ||
-        (listOnly && record.mouseState == kMouseLeftDown)) {
+    if ((arrow != nullptr && arrow->pressed) || (listOnly && record.mouseState == kMouseLeftDown)) {
         openList();
     }
 }

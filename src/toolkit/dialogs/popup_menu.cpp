@@ -79,8 +79,8 @@ void PopupMenu::LayOut() {
             c->y = static_cast<int16_t>(y + 1);
         } else {
             const bool groove = (previous->flags & kMenuItemSeparator) != 0;
-            c->y = static_cast<int16_t>(previous->y + previous->height +
-                                        (groove ? kSeparatorGap : 0));
+            c->y =
+                static_cast<int16_t>(previous->y + previous->height + (groove ? kSeparatorGap : 0));
             if (groove) height = static_cast<int16_t>(height + kSeparatorGap);
         }
         height = static_cast<int16_t>(height + c->height);

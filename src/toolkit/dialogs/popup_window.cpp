@@ -6,8 +6,7 @@
 
 namespace toolkit {
 
-PopupWindow::PopupWindow(Window* parent, int x, int y, int width, int height,
-                         const char* caption)
+PopupWindow::PopupWindow(Window* parent, int x, int y, int width, int height, const char* caption)
     : Window(parent, x, y, width, height, caption) {
     disabled = 1;
 }
