@@ -16,13 +16,25 @@ class HelpWindow;
 
 namespace toolkit {
 class DesktopWindow;
+class DropDownList;
 class FrameWindow;
 class ListBox;
+class MenuBar;
+class MenuItem;
+class PopupMenu;
 class PushButton;
 class RadioButton;
 }  // namespace toolkit
 
 namespace app {
+
+// The editor's sample menu bar and what hangs from it, owned by the editor window.
+struct SampleMenu {
+    toolkit::MenuBar* bar = nullptr;
+    toolkit::MenuItem* title = nullptr;
+    toolkit::PopupMenu* menu = nullptr;
+    std::array<toolkit::MenuItem*, 3> entries{};
+};
 
 // The application's globals, shared by start-up, the display cycles and the editor.
 struct AppState {
@@ -59,6 +71,12 @@ struct AppState {
     toolkit::PushButton* helpButton = nullptr;
     // The help window, an owned frame of the editor while it is open; null when closed.
     help::HelpWindow* helpWindow = nullptr;
+    // The list the sample drop-down opens: it has no parent, so the editor's teardown
+    // destroys it, after the drop-down that borrows it.
+    toolkit::ListBox* sampleList = nullptr;
+    // Owned by the editor window, like the other controls.
+    toolkit::DropDownList* sampleDropDown = nullptr;
+    SampleMenu sampleMenu;
     // Outlives the editor's controls; destroyed with the editor.
     std::unique_ptr<LabelStore> labelStore;
     // CHROMAT.HLP beside the running program, in full.

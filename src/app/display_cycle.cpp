@@ -7,6 +7,7 @@
 #include "app/editor.h"
 #include "app/export_import.h"
 #include "app/help_actions.h"
+#include "app/sample_controls.h"
 #include "app/save_actions.h"
 #include "platform/close_request.h"
 #include "resources/color_role.h"
@@ -57,6 +58,7 @@ void startDisplay() {
     }
     toolkit::StartSession(app.currentMode, options, app.libraryHandle);
     app.sampleWindow = new toolkit::DesktopWindow(kSampleTitle);
+    addSampleStrip();
     app.sampleWindow->Show();
     buildEditor();
 }

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "app/help_actions.h"
+#include "app/sample_controls.h"
 #include "resources/settings_entry.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/group_frame.h"
@@ -120,7 +121,9 @@ void buildEditor() {
     app.roleList = new (std::nothrow)
         toolkit::ListBox(app.editorWindow, 10, 65, 315, 138, kRoleListFlags, "Change");
     AddModeButtons(app);
+    addSampleDropDown();
     AddButtons(app);
+    addSampleMenu();
     new (std::nothrow)
         toolkit::GroupFrame(app.editorWindow, 10, 212, 315, 45, "Mode", toolkit::kGroupEtched);
     new (std::nothrow)
@@ -143,6 +146,7 @@ void teardownEditor() {
     delete app.editorWindow;
     app.editorWindow = nullptr;
     ForgetControls(app);
+    teardownSampleControls();
     app.labelStore.reset();
 }
 
