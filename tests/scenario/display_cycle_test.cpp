@@ -17,6 +17,7 @@ protected:
         vi.scheme[ColorRole::Desktop] = 2;
         vi.scheme[ColorRole::InactiveTitleBar] = 5;
         vi.scheme[ColorRole::ActiveTitleBar] = 1;
+        vi.scheme[ColorRole::Dialog] = 4;
         return vi;
     }
 };
@@ -28,24 +29,19 @@ TEST_F(DisplayCycleRun, TheSampleWindowFillsTheScreenInEveryModeFamily) {
     };
     for (const Case c : {Case{18, 640, 480}, Case{25, 640, 480}, Case{36, 1024, 768}}) {
         MakeLodestar("LODESTAR.DAT", "lodestar.str", Distinct(c.mode));
-        const std::string right = std::to_string(c.width - 1),
-                          bottom = std::to_string(c.height - 1);
-        const RunResult run = RunScript("expect-mode " + std::to_string(c.mode) +
-                                        "\n"
-                                        // the client area in the Desktop colour, to the corners
-                                        "expect-pixel 40 240 2\n"
-                                        "expect-pixel 0 " +
-                                        bottom +
-                                        " 2\n"
-                                        "expect-pixel " +
-                                        right + " " + bottom +
-                                        " 2\n"
-                                        // the title bar in the inactive colour
-                                        "expect-pixel 1 1 5\n"
-                                        "expect-pixel " +
-                                        right +
-                                        " 1 5\n"
-                                        "exit\n");
+        const auto pixel = [](int x, int y, int value) {
+            return "expect-pixel " + std::to_string(x) + " " + std::to_string(y) + " " +
+                   std::to_string(value) + "\n";
+        };
+        const int right = c.width - 1, bottom = c.height - 1;
+        const RunResult run = RunScript(
+            "expect-mode " + std::to_string(c.mode) + "\n" +
+            // the client area in the Desktop colour, to the corners above the status strip
+            pixel(40, 240, 2) + pixel(0, bottom - 16, 2) + pixel(right, bottom - 16, 2) +
+            // the status strip in "Dailog" along the bottom edge
+            pixel(0, bottom, 4) + pixel(right, bottom, 4) +
+            // the title bar in the inactive colour
+            pixel(1, 1, 5) + pixel(right, 1, 5) + "exit\n");
         EXPECT_EQ(run.status, 0) << "mode " << int(c.mode) << ": " << run.err;
     }
 }

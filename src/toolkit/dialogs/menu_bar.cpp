@@ -27,6 +27,10 @@ MenuBar::MenuBar(Window* parent, uint16_t flags) : Window(parent, 0, 0, 0, 0, nu
     parent->SetClientTop(y + height);
 }
 
+MenuBar::~MenuBar() {
+    if (focusState != 0) MenuMode = 0;
+}
+
 void MenuBar::Draw() {
     using resources::ColorRole;
     const resources::ColorScheme& scheme = resources::TheLiveScheme();

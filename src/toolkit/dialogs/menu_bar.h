@@ -24,6 +24,9 @@ public:
     // parent's client area must be laid out (a frame window's); the bar takes its top rows
     // and the client area then starts below the bar. flags: kMenuBarRaised.
     MenuBar(Window* parent, uint16_t flags);
+    // A bar destroyed with its menus pulled down leaves MenuMode at 0, so that the next
+    // bar's first click opens its menu instead of closing it.
+    ~MenuBar() override;
 
     // Background and border, then the titles.
     void Draw() override;
