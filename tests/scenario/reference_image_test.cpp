@@ -46,13 +46,15 @@ TEST_F(ReferenceImage, TheEditorOnTheSampleWindow) {
     }
 }
 
-TEST_F(ReferenceImage, TheColourDialogsAndTheQuestionOnLeaving) {
+TEST_F(ReferenceImage, TheOpenSamplesTheColourDialogsAndTheQuestionOnLeaving) {
     struct Case {
         uint8_t mode;
         const char* script;
         const char* name;
     };
-    for (const Case c : {Case{18, "key Alt+C\n", "scenario/palette_18"},
+    for (const Case c : {Case{25, "click 180 80\nkey Down\n", "scenario/sample_menu_25"},
+                         Case{25, "click 382 337\n", "scenario/drop_down_25"},
+                         Case{18, "key Alt+C\n", "scenario/palette_18"},
                          Case{25, "key Alt+C\n", "scenario/palette_25"},
                          Case{34, "key Alt+C\n", "scenario/rgb_34"},
                          Case{18, "key Alt+D\nkey Esc\n", "scenario/save_question_18"}}) {
