@@ -1,0 +1,152 @@
+#include "app/sample_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/display_cycle.h"
+#include "app/editor.h"
+#include "resources/data_library.h"
+#include "tests/toolkit/core/control_test_support.h"
+#include "toolkit/controls/desktop_window.h"
+#include "toolkit/controls/drop_down_list.h"
+#include "toolkit/controls/list_box.h"
+#include "toolkit/core/frame_window.h"
+#include "toolkit/core/status_bar.h"
+#include "toolkit/dialogs/edit_field.h"
+#include "toolkit/dialogs/menu_bar.h"
+#include "toolkit/dialogs/menu_item.h"
+#include "toolkit/dialogs/popup_menu.h"
+#include "toolkit/dialogs/static_text.h"
+
+namespace {
+
+using toolkit::Control;
+using toolkit::MenuItem;
+
+// The editor on the demo library in 640x480x256, in a display cycle of its own.
+class SampleControlsTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        app::ResetAppState();
+        handle_ = resources::TheDataLibrary().openLibrary(std::string(CHROMAT_DEMO_DIR) +
+                                                          "/LODESTAR.DAT");
+        ASSERT_NE(handle_, 0);
+        app::TheAppState().libraryHandle = handle_;
+        app::TheAppState().currentMode = 25;
+        app::startDisplay();
+        ASSERT_NE(app::TheAppState().editorWindow, nullptr);
+    }
+    void TearDown() override {
+        app::endDisplay();
+        resources::TheDataLibrary().closeLibrary(handle_);
+        resources::ResetDataLibrary();
+        app::ResetAppState();
+        ToolkitTest::TearDown();
+    }
+
+    // The first child of the sample window of type T.
+    template <typename T>
+    static T* SampleWindowChild() {
+        for (Control* c = app::TheAppState().sampleWindow->Children().First(); c != nullptr;
+             c = c->next) {
+            if (auto* found = dynamic_cast<T*>(c)) return found;
+        }
+        return nullptr;
+    }
+
+    int handle_ = 0;
+};
+
+TEST_F(SampleControlsTest, TheSampleWindowHasItsStatusStripAndMenuBar) {
+    const toolkit::DesktopWindow& window = *app::TheAppState().sampleWindow;
+    const auto* strip = SampleWindowChild<toolkit::StatusBar>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->height, 16);
+    EXPECT_EQ(strip->y + strip->height, window.y + window.height);
+    EXPECT_EQ(strip->width, window.width);
+    const auto* text = dynamic_cast<const toolkit::StaticText*>(strip->Children().First());
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text->Line(0), "Sample");
+    EXPECT_EQ(text->x, strip->x + 2);
+    EXPECT_EQ(text->y, strip->y + 3);
+    EXPECT_EQ(text->align, -1);
+
+    const auto* bar = SampleWindowChild<toolkit::MenuBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->flags & toolkit::kMenuBarRaised, 0);
+    const auto* title = dynamic_cast<const MenuItem*>(bar->Children().First());
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->caption, "Sample Menu");
+    EXPECT_EQ(title->flags, toolkit::kMenuItemBar);
+    ASSERT_NE(title->Menu(), nullptr);
+    const Control* entry = title->Menu()->Children().First();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->next, nullptr);
+    EXPECT_STREQ(entry->caption, "Sample");
+    EXPECT_EQ(entry->flags, toolkit::kMenuItemPopup);
+}
+
+TEST_F(SampleControlsTest, TheEditorHasTheDropDownOfFourSampleLines) {
+    const app::AppState& app = app::TheAppState();
+    const toolkit::DropDownList* dropDown = app.sampleDropDown;
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(dropDown->x, app.editorWindow->x + 60);
+    EXPECT_EQ(dropDown->y, app.editorWindow->y + 280);
+    EXPECT_EQ(dropDown->width, 180);
+    EXPECT_STREQ(dropDown->caption, "Sample");
+    EXPECT_STREQ(dropDown->text(), "Sample");
+    EXPECT_EQ(dropDown->edit->maxLength, 25);
+
+    toolkit::ListBox* list = app.sampleList;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(dropDown->list, list);
+    EXPECT_EQ(list->parent, nullptr);
+    EXPECT_EQ(list->height, 40);
+    EXPECT_EQ(list->flags, toolkit::kListKeepHighlight | toolkit::kListThinBorder);
+    for (int i = 0; i < 4; ++i) {
+        list->selectIndex(i);
+        EXPECT_EQ(list->selectedText(), "Sample Line " + std::to_string(i + 1));
+    }
+}
+
+TEST_F(SampleControlsTest, TheEditorHasTheRaisedSampleMenuWithItsDisabledMiddleEntry) {
+    const app::AppState& app = app::TheAppState();
+    const app::SampleMenu& sample = app.sampleMenu;
+    ASSERT_NE(sample.bar, nullptr);
+    EXPECT_EQ(sample.bar->flags & toolkit::kMenuBarRaised, toolkit::kMenuBarRaised);
+    EXPECT_EQ(sample.bar->parent, app.editorWindow);
+    EXPECT_EQ(app.editorWindow->ClientTop(), sample.bar->y + sample.bar->height);
+    ASSERT_NE(sample.title, nullptr);
+    EXPECT_STREQ(sample.title->caption, "Sample Menu");
+    EXPECT_EQ(sample.title->Menu(), sample.menu);
+    const uint16_t kinds[] = {2, 10, 2};
+    const uint16_t disabled[] = {0, 1, 0};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(sample.entries[i], nullptr);
+        EXPECT_STREQ(sample.entries[i]->caption, "Sample");
+        EXPECT_EQ(sample.entries[i]->flags, kinds[i]);
+        EXPECT_EQ(sample.entries[i]->disabled, disabled[i]);
+        EXPECT_EQ(sample.entries[i]->parent, sample.menu);
+    }
+}
+
+TEST_F(SampleControlsTest, TheSamplesGoWithTheEditorAndComeBackWithTheRebuild) {
+    app::teardownEditor();
+    const app::AppState& app = app::TheAppState();
+    EXPECT_EQ(app.sampleList, nullptr);
+    EXPECT_EQ(app.sampleDropDown, nullptr);
+    EXPECT_EQ(app.sampleMenu.bar, nullptr);
+    EXPECT_EQ(app.sampleMenu.entries[1], nullptr);
+    app::buildEditor();
+    ASSERT_NE(app.sampleDropDown, nullptr);
+    EXPECT_EQ(app.sampleDropDown->list, app.sampleList);
+    EXPECT_STREQ(app.sampleDropDown->text(), "Sample");
+    ASSERT_NE(app.sampleMenu.entries[1], nullptr);
+    EXPECT_EQ(app.sampleMenu.entries[1]->disabled, 1);
+}
+
+}  // namespace
