@@ -44,6 +44,15 @@ TEST_F(SampleControlsRun, TheEditorsMenuOpensOnAClickAndDownSelectsTheFirstEntry
     EXPECT_EQ(run.out.find("Save Changed Data?"), std::string::npos);
 }
 
+TEST_F(SampleControlsRun, TabReachesTheMenuBarAfterTheButtonsAndLeavesItClosingTheMenu) {
+    MakeLodestarInMode(18);
+    // The role list, the mode group, the drop-down and eight enabled buttons come first.
+    const RunResult run = RunScript(Keys("Tab", 11) + Pixel(160, 75, 1) + Pixel(170, 93, 7) +
+                                    "key Down\n" + Pixel(170, 93, 1) + "key Tab\n" +
+                                    Pixel(160, 75, 7) + Pixel(170, 93, 7) + "exit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 TEST_F(SampleControlsRun, ChoosingAnEntryClosesTheMenuAndChangesNothing) {
     MakeLodestarInMode(18);
     const RunResult run = RunScript(std::string(kClickTitle) + "key Down\nkey Enter\n" +
