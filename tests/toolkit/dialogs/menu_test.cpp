@@ -300,7 +300,9 @@ TEST_F(MenuTest, TheSampleMenuIsWalkedWithTheArrowKeys) {
         }
         EXPECT_EQ(Record().code == toolkit::kCodeCommand, step.commanded);
         EXPECT_EQ(Record().code, toolkit::kCodeNone) << "every key is used up";
-        if (step.character != 0) EXPECT_EQ(Record().keyReady, 0);
+        if (step.character != 0) {
+            EXPECT_EQ(Record().keyReady, 0);
+        }
     }
     // After the first Esc the title stays selected; the second moves on as Tab would.
     EXPECT_EQ(MenuMode, 0);
@@ -364,7 +366,9 @@ TEST_F(MenuTest, TitlesSubMenusAndCommandsFollowTheKeys) {
         EXPECT_EQ(Selected(), step.selected);
         EXPECT_EQ(MenuMode, step.menuMode);
         EXPECT_EQ(Commanded(), step.commanded);
-        if (step.character != 0) EXPECT_EQ(Record().keyReady, 0);
+        if (step.character != 0) {
+            EXPECT_EQ(Record().keyReady, 0);
+        }
     }
     // The command stays for the application; the bar has given the focus to the next control.
     EXPECT_EQ(Record().code, toolkit::kCodeCommand);
