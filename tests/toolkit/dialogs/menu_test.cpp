@@ -427,15 +427,30 @@ TEST_F(MenuTest, PressDragReleaseChoosesTheEntryUnderThePointer) {
     EXPECT_EQ(bar->focusState, 0);
 }
 
-TEST_F(MenuTest, ReleasingOutsideEveryEntryPostsNothing) {
-    MakeFixtureMenus();
-    platform::TheMouse().MoveTo(file->x + 3, file->y + 3);
-    Button(true);
-    MoveTo(open->x + 10, open->y + 3);
-    MoveTo(fileMenu->x + fileMenu->width + 20, open->y + 3);
-    Button(false);
-    EXPECT_EQ(Commanded(), "");
-    EXPECT_TRUE(fileMenu->open);
+TEST_F(MenuTest, TheButtonGoesDownOnTheTitleAndTheReleaseDecides) {
+    struct Case {
+        const char* where;
+        int dx, dy;  // from the left end of "Open", where the drag passes first
+        const char* commanded;
+        bool stillOpen;
+    };
+    for (const Case c :
+         {Case{"on Open", 0, 0, "Open", false}, Case{"on the sub-menu line", 0, 2, "", true},
+          Case{"right of the menu", 200, 0, "", true},
+          Case{"back on the title", 0, -1, "", true}}) {
+        SCOPED_TRACE(c.where);
+        MakeFixtureMenus();
+        platform::TheMouse().MoveTo(file->x + 3, file->y + 3);
+        Button(true);
+        MoveTo(open->x + 10, open->y + 3);
+        const int lineStep = open->height;
+        const int groove = c.dy >= 2 ? 9 : 0;
+        MoveTo(open->x + 10 + c.dx, open->y + 3 + c.dy * lineStep + groove);
+        Button(false);
+        EXPECT_EQ(Commanded(), c.commanded);
+        EXPECT_EQ(fileMenu->open != 0, c.stillOpen);
+        frame.reset();
+    }
 }
 
 TEST_F(MenuTest, AClickOnTheDisabledEntryOrTheGrooveKeepsTheMenuOpen) {
