@@ -331,8 +331,8 @@ TEST_F(MenuTest, UpOnATitleOpensItsMenuOnTheLastEntry) {
 
 TEST_F(MenuTest, TitlesSubMenusAndCommandsFollowTheKeys) {
     MakeFixtureMenus();
-    // Each row: the input, then the title whose menu is open and deepest open menu's owner,
-    // the highlighted entry, MenuMode and the command posted.
+    // Each row: the key, then the owner of the deepest open menu, the highlighted entry,
+    // MenuMode and the command posted.
     struct Step {
         const char* what;
         uint8_t scan;
