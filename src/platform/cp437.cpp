@@ -49,22 +49,25 @@ std::optional<uint8_t> UnicodeToCp437(char32_t code) {
     return std::nullopt;
 }
 
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
     std::string out;
     for (const char byte : text) {
         const auto b = static_cast<uint8_t>(byte);
         // Below 0x80 a name means its ASCII character, not the screen's glyph for a control code.
-        const char32_t c = b < 0x80 ? static_cast<char32_t>(b) : Cp437ToUnicode(b);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        AppendUtf8(out, b < 0x80 ? static_cast<char32_t>(b) : Cp437ToUnicode(b));
     }
     return out;
 }

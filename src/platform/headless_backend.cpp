@@ -55,19 +55,6 @@ std::string ScreenSize(int width, int height) {
            " screen";
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // A text row as UTF-8, trailing blanks removed. Character 0 shows as a blank, so it is one.
 std::string TextRow(int row) {
     const Screen& screen = TheScreen();
