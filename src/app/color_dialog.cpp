@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/app_state.h"
+#include "app/color_field.h"
 #include "app/display_cycle.h"
 #include "platform/kit.h"
 #include "resources/settings_entry.h"
@@ -39,9 +40,6 @@ constexpr int kButtonHeight = 24;
 
 constexpr int kRgbWidth = 356;
 constexpr int kRgbHeight = 336;
-constexpr int kFieldSize = 256;
-constexpr int kBandHeight = 8;
-constexpr int kGreenStep = 4;
 
 using Cells = std::array<toolkit::ColorButton*, 256>;
 
@@ -125,29 +123,6 @@ PaletteOutcome PalettePass(toolkit::FrameWindow& dialog, toolkit::PushButton* ca
     return outcome;
 }
 
-// Columns are red, bands of 8 rows are blue; green runs up and down by 4 from line to line
-// without restarting at a band, so every band shows the whole green range.
-void DrawColourField(int left, int top) {
-    toolkit::HideMouse();
-    int green = 0;
-    int step = kGreenStep;
-    for (int band = 0; band < kFieldSize; band += kBandHeight) {
-        for (int column = 0; column < kFieldSize; ++column) {
-            kit::SetColour(kit::MakeDirectColour(static_cast<uint8_t>(column),
-                                                 static_cast<uint8_t>(green),
-                                                 static_cast<uint8_t>(band)));
-            kit::MoveTo(left + column, top + band);
-            kit::LineTo(left + column, top + band + kBandHeight - 1);
-            green += step;
-            if (green < 0 || green > 255) {
-                step = -step;
-                green += step;
-            }
-        }
-    }
-    toolkit::ShowMouse();
-}
-
 struct RgbDialog {
     toolkit::FrameWindow* window = nullptr;
     std::array<toolkit::SpinField*, 3> fields{};  // red, green, blue
@@ -195,8 +170,8 @@ void SetFields(const RgbDialog& d, const std::array<uint8_t, 3>& rgb) {
 }
 
 bool InField(const RgbDialog& d, int x, int y) {
-    return x >= d.fieldLeft && x <= d.fieldLeft + kFieldSize - 1 && y >= d.fieldTop &&
-           y <= d.fieldTop + kFieldSize - 1;
+    return x >= d.fieldLeft && x <= d.fieldLeft + kColourFieldSize - 1 && y >= d.fieldTop &&
+           y <= d.fieldTop + kColourFieldSize - 1;
 }
 
 }  // namespace

@@ -15,19 +15,15 @@ Screen& S() {
     return platform::TheScreen();
 }
 
-// The clip region intersected with the screen; empty when x1 > x2 or y1 > y2.
-ClipRect Bounds(const Screen& s) {
-    const ClipRect& c = s.draw.clip;
-    return {std::max(c.x1, 0), std::min(c.x2, s.Width() - 1), std::max(c.y1, 0),
-            std::min(c.y2, s.Height() - 1)};
-}
+// Below this width a row is filled by plain stores; the call into FillCells would cost more.
+constexpr size_t kShortSpan = 16;
 
 bool Inside(const ClipRect& b, int x, int y) {
     return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
 }
 
 void Fill(Screen& s, int x1, int x2, int y1, int y2, uint16_t value) {
-    const ClipRect b = Bounds(s);
+    const ClipRect b = s.DrawBounds();
     x1 = std::max(x1, b.x1);
     x2 = std::min(x2, b.x2);
     y1 = std::max(y1, b.y1);
@@ -36,6 +32,11 @@ void Fill(Screen& s, int x1, int x2, int y1, int y2, uint16_t value) {
     const size_t span = static_cast<size_t>(x2 - x1 + 1);
     if (span == static_cast<size_t>(s.Width())) {
         platform::FillCells(s.Row(y1), span * static_cast<size_t>(y2 - y1 + 1), value);
+    } else if (span < kShortSpan) {
+        for (int y = y1; y <= y2; ++y) {
+            uint16_t* cells = s.Row(y) + x1;
+            for (size_t i = 0; i < span; ++i) cells[i] = value;
+        }
     } else {
         for (int y = y1; y <= y2; ++y) platform::FillCells(s.Row(y) + x1, span, value);
     }
@@ -111,7 +112,7 @@ void LineTo(int x, int y) {
     if (x0 == x || y0 == y) {
         Fill(s, std::min(x0, x), std::max(x0, x), std::min(y0, y), std::max(y0, y), value);
     } else {
-        const ClipRect b = Bounds(s);
+        const ClipRect b = s.DrawBounds();
         WalkLine(x0, y0, x, y, [&](int px, int py, int) {
             if (Inside(b, px, py)) s.Row(py)[px] = value;
         });
@@ -126,7 +127,7 @@ void LineBy(int dx, int dy) {
 
 void DashedLineTo(int x, int y, uint16_t pattern) {
     Screen& s = S();
-    const ClipRect b = Bounds(s);
+    const ClipRect b = s.DrawBounds();
     const uint16_t value = CurrentValue();
     WalkLine(s.draw.x, s.draw.y, x, y, [&](int px, int py, int k) {
         if ((pattern >> (15 - k % 16)) & 1 && Inside(b, px, py)) s.Row(py)[px] = value;
@@ -162,7 +163,7 @@ void FrameRect(int x1, int x2, int y1, int y2) {
 void XorFrameRect(int x1, int x2, int y1, int y2) {
     if (x1 > x2 || y1 > y2) return;
     Screen& s = S();
-    const ClipRect b = Bounds(s);
+    const ClipRect b = s.DrawBounds();
     const int w = s.draw.frameWidth, h = s.draw.frameHeight;
     const uint16_t mask = XorMask(s);
     // Every pixel of the outline exactly once, so that a second call undoes the first.
@@ -189,7 +190,7 @@ platform::ClipRect GetClip() {
 void DrawPixelRuns(const uint8_t* runs, int count, int width) {
     if (runs == nullptr || count <= 0 || width <= 0) return;
     Screen& s = S();
-    const ClipRect b = Bounds(s);
+    const ClipRect b = s.DrawBounds();
     const platform::ModeFamily family = s.Mode().family;
     const bool direct = family == platform::ModeFamily::Direct;
     int column = 0, y = s.draw.y;

@@ -1,17 +1,6 @@
 #include "platform/screen.h"
 
-#include <algorithm>
-
 namespace platform {
-
-namespace {
-
-Screen& Instance() {
-    static Screen screen;
-    return screen;
-}
-
-}  // namespace
 
 Screen::Screen() : mode_(FindVideoMode(kTextMode)) {
     SetMode(*mode_);
@@ -29,12 +18,8 @@ uint16_t Screen::BlankCell() const {
     return mode_->family == ModeFamily::Text ? 0x0720 : 0;
 }
 
-Screen& TheScreen() {
-    return Instance();
-}
-
 void ResetScreen() {
-    Instance() = Screen();
+    TheScreen() = Screen();
 }
 
 }  // namespace platform

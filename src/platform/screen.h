@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -41,6 +42,12 @@ public:
     std::span<uint16_t> Cells() { return cells_; }
     std::span<const uint16_t> Cells() const { return cells_; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
+    // The clip region intersected with the screen; empty when x1 > x2 or y1 > y2.
+    ClipRect DrawBounds() const {
+        const ClipRect& c = draw.clip;
+        return {std::max(c.x1, 0), std::min(c.x2, Width() - 1), std::max(c.y1, 0),
+                std::min(c.y2, Height() - 1)};
+    }
 
     // The value every cell takes when the screen is erased.
     uint16_t BlankCell() const;
@@ -60,7 +67,11 @@ private:
     uint64_t generation_ = 0;
 };
 
-Screen& TheScreen();
+// Inline, because every kit call asks for it, many thousand times a repaint.
+inline Screen& TheScreen() {
+    static Screen screen;
+    return screen;
+}
 
 // Puts the machine's screen back to its power-on state (text mode, nothing drawn).
 void ResetScreen();

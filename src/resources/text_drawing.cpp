@@ -1,4 +1,5 @@
 // Text drawing of the font registry: DrawText, its justification, and drawTextOpaque.
+#include "platform/bit_rows.h"
 #include "platform/kit.h"
 #include "resources/font_image.h"
 #include "resources/font_registry.h"
@@ -58,19 +59,7 @@ void FontRegistry::DrawText(const char* text, int count) {
 // Set bits only, the first row at y and each further row one higher. Every bit of a row's
 // bytes counts, so a glyph may reach past its width into the padding bits.
 int FontRegistry::drawGlyph(const Glyph& glyph, int x, int y) const {
-    const int rowBytes = FontImage::BytesPerRow(glyph.width);
-    for (int r = 0; r < glyph.height; ++r) {
-        const uint8_t* row = glyph.rows + static_cast<size_t>(r) * static_cast<size_t>(rowBytes);
-        int runStart = -1;
-        for (int bit = 0; bit <= rowBytes * 8; ++bit) {
-            const bool set = bit < rowBytes * 8 && ((row[bit / 8] >> (7 - bit % 8)) & 1) != 0;
-            if (set && runStart < 0) runStart = bit;
-            if (!set && runStart >= 0) {
-                kit::FillRect(x + runStart, x + bit - 1, y - r, y - r);
-                runStart = -1;
-            }
-        }
-    }
+    platform::DrawBitRows(glyph.rows, FontImage::BytesPerRow(glyph.width), glyph.height, x, y);
     return glyph.width;
 }
 

@@ -1,0 +1,97 @@
+// The repaints a user waits for: the whole screen after a colour change, and the RGB dialog's
+// colour field. Each has its anchor measured beside it in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/color_field.h"
+#include "app/display_cycle.h"
+#include "platform/kit.h"
+#include "platform/screen.h"
+#include "resources/data_library.h"
+#include "toolkit/controls/desktop_window.h"
+#include "toolkit/core/frame_window.h"
+
+namespace {
+
+// The sample window and the editor on the demo library, in the mode given.
+class Display {
+public:
+    explicit Display(int mode) {
+        app::ResetAppState();
+        platform::ResetScreen();
+        handle_ = resources::TheDataLibrary().openLibrary(std::string(CHROMAT_DEMO_DIR) +
+                                                          "/LODESTAR.DAT");
+        app::TheAppState().libraryHandle = handle_;
+        app::TheAppState().currentMode = static_cast<uint8_t>(mode);
+        app::startDisplay();
+    }
+    ~Display() {
+        app::endDisplay();
+        resources::TheDataLibrary().closeLibrary(handle_);
+        resources::ResetDataLibrary();
+        app::ResetAppState();
+    }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    bool Ready() const { return app::TheAppState().editorWindow != nullptr; }
+
+private:
+    int handle_ = 0;
+};
+
+// What the colour dialog does after a choice: the sample window, then the editor on it.
+void BM_FullRepaint(benchmark::State& state) {
+    Display display(static_cast<int>(state.range(0)));
+    if (!display.Ready()) {
+        state.SkipWithError("no editor on the demo library");
+        return;
+    }
+    app::AppState& app = app::TheAppState();
+    for (auto _ : state) {
+        app.sampleWindow->Draw();
+        app.editorWindow->Draw();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FullRepaint)->Arg(25)->Arg(36);
+
+// The anchor of the full repaint: one memset of the whole framebuffer of that mode.
+void BM_MemsetScreen(benchmark::State& state) {
+    Display display(static_cast<int>(state.range(0)));
+    const std::span<uint16_t> cells = platform::TheScreen().Cells();
+    int value = 0;
+    for (auto _ : state) {
+        std::memset(cells.data(), ++value & 0xFF, cells.size_bytes());
+        benchmark::DoNotOptimize(cells.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemsetScreen)->Arg(25)->Arg(36);
+
+// 8192 vertical lines of 8 pixels, each in its own colour.
+void BM_ColourField(benchmark::State& state) {
+    Display display(36);
+    for (auto _ : state) {
+        app::DrawColourField(100, 100);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ColourField);
+
+// The anchor of the colour field: the same 256 x 256 pixels in one FillRect.
+void BM_FillRect256(benchmark::State& state) {
+    Display display(36);
+    unsigned colour = 0;
+    for (auto _ : state) {
+        kit::SetColour(++colour);
+        kit::FillRect(100, 100 + app::kColourFieldSize - 1, 100, 100 + app::kColourFieldSize - 1);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillRect256);
+
+}  // namespace
