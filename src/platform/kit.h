@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "platform/screen.h"
 
 // The graphics kit, the mouse driver, the keyboard and the clock as the rest of the program
@@ -11,12 +12,24 @@
 // given as x1, x2, y1, y2. Every drawing call is clipped to the clip region and the screen.
 namespace kit {
 
-// Colours and the graphics cursor.
-void SetColour(unsigned c);
-void MoveTo(int x, int y);
+// Colours and the graphics cursor. The smallest calls are inline: the colour field alone
+// makes 8192 lines, each with its own colour and start.
+inline void SetColour(unsigned c) {
+    platform::Screen& s = platform::TheScreen();
+    s.draw.colour = platform::MaskColour(s.Mode().family, c);
+}
+inline void MoveTo(int x, int y) {
+    platform::Screen& s = platform::TheScreen();
+    s.draw.x = x;
+    s.draw.y = y;
+}
 void MoveBy(int dx, int dy);
-int GetXPos();
-int GetYPos();
+inline int GetXPos() {
+    return platform::TheScreen().draw.x;
+}
+inline int GetYPos() {
+    return platform::TheScreen().draw.y;
+}
 
 // Lines, points and rectangles.
 void LineTo(int x, int y);
@@ -48,7 +61,9 @@ void SetVideoMode(int mode);
 int SvgaInit(int method);
 void InitDirectColours();
 // A 5-6-5 value from 8-bit components, and back.
-uint16_t MakeDirectColour(uint8_t r, uint8_t g, uint8_t b);
+inline uint16_t MakeDirectColour(uint8_t r, uint8_t g, uint8_t b) {
+    return platform::Pack565(r, g, b);
+}
 void SplitDirectColour(uint16_t value, uint8_t& r, uint8_t& g, uint8_t& b);
 
 // Text screen (mode 3).

@@ -32,6 +32,9 @@ void Fill(Screen& s, int x1, int x2, int y1, int y2, uint16_t value) {
     const size_t span = static_cast<size_t>(x2 - x1 + 1);
     if (span == static_cast<size_t>(s.Width())) {
         platform::FillCells(s.Row(y1), span * static_cast<size_t>(y2 - y1 + 1), value);
+    } else if (span == 1) {
+        uint16_t* cell = s.Row(y1) + x1;
+        for (int y = y1; y <= y2; ++y, cell += s.Width()) *cell = value;
     } else if (span < kShortSpan) {
         for (int y = y1; y <= y2; ++y) {
             uint16_t* cells = s.Row(y) + x1;
@@ -84,25 +87,8 @@ void XorSpan(Screen& s, const ClipRect& b, int y, int x1, int x2, uint16_t mask)
 
 }  // namespace
 
-void SetColour(unsigned c) {
-    S().draw.colour = platform::MaskColour(S().Mode().family, c);
-}
-
-void MoveTo(int x, int y) {
-    S().draw.x = x;
-    S().draw.y = y;
-}
-
 void MoveBy(int dx, int dy) {
     MoveTo(S().draw.x + dx, S().draw.y + dy);
-}
-
-int GetXPos() {
-    return S().draw.x;
-}
-
-int GetYPos() {
-    return S().draw.y;
 }
 
 void LineTo(int x, int y) {

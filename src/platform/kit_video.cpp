@@ -48,10 +48,6 @@ void InitDirectColours() {
     }
 }
 
-uint16_t MakeDirectColour(uint8_t r, uint8_t g, uint8_t b) {
-    return platform::Pack565(r, g, b);
-}
-
 void SplitDirectColour(uint16_t value, uint8_t& r, uint8_t& g, uint8_t& b) {
     const platform::Rgb rgb = platform::Expand565(value);
     r = rgb.r;

@@ -114,10 +114,6 @@ Rgb Expand565(uint16_t v) {
             static_cast<uint8_t>(b * 255 / 31)};
 }
 
-uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b) {
-    return static_cast<uint16_t>(((r & 0xF8) << 8) | ((g & 0xFC) << 3) | (b >> 3));
-}
-
 uint16_t VgaDefaultTo565(unsigned index) {
     const Dac d = kDefaultPalette[index & 0xFF];
     return static_cast<uint16_t>(((d.r >> 1) << 11) | (d.g << 5) | (d.b >> 1));

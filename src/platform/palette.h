@@ -20,7 +20,9 @@ Rgb VgaDefaultColour(unsigned index);
 // The kit's conversions between 8-bit components and 5-6-5, which the display shares: the
 // fields scale back as r5 * 255 / 31, g6 * 255 / 63 and b5 * 255 / 31, truncated.
 Rgb Expand565(uint16_t value);
-uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b);
+constexpr uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b) {
+    return static_cast<uint16_t>(((r & 0xF8) << 8) | ((g & 0xFC) << 3) | (b >> 3));
+}
 
 // The 5-6-5 value of a default-palette entry, as InitDirectColours stores it.
 uint16_t VgaDefaultTo565(unsigned index);

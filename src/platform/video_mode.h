@@ -27,6 +27,19 @@ const VideoModeInfo* FindVideoMode(int number);
 bool NeedsSvga(int number);
 
 // The value a cell keeps when colour c is drawn: masked as the mode's hardware would.
-unsigned MaskColour(ModeFamily family, unsigned c);
+constexpr unsigned MaskColour(ModeFamily family, unsigned c) {
+    switch (family) {
+        case ModeFamily::Colours16:
+            return c & 0x0F;
+        case ModeFamily::Colours256:
+            return c & 0xFF;
+        case ModeFamily::Direct:
+            return c & 0xFFFF;
+        case ModeFamily::Text:
+            // A graphics primitive in text mode paints blank cells in colour c.
+            return ((c & 0x07) << 12) | (0x07 << 8) | ' ';
+    }
+    return 0;
+}
 
 }  // namespace platform
