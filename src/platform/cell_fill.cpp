@@ -19,18 +19,23 @@ __attribute__((target_clones("avx2", "default")))
 void FillCells(uint16_t* cells, size_t n, uint16_t value) {
     Block block;
     for (size_t k = 0; k < kBlockCells; ++k) block[k] = value;
-    size_t i = 0;
-    while (i < n && (reinterpret_cast<uintptr_t>(cells + i) & (sizeof(Block) - 1)) != 0) {
-        cells[i++] = value;
+    if (n < kBlockCells) {
+        for (size_t i = 0; i < n; ++i) cells[i] = value;
+        return;
     }
-    for (; i + 4 * kBlockCells <= n; i += 4 * kBlockCells) {
+    // One unaligned block at each end, which the aligned blocks between may overlap: a row of a
+    // window then costs no more single stores than a whole screen does.
+    std::memcpy(cells, &block, sizeof block);
+    std::memcpy(cells + n - kBlockCells, &block, sizeof block);
+    size_t i = kBlockCells - (reinterpret_cast<uintptr_t>(cells) & (sizeof(Block) - 1)) / 2;
+    const size_t end = n - kBlockCells;
+    for (; i + 4 * kBlockCells <= end; i += 4 * kBlockCells) {
         std::memcpy(cells + i, &block, sizeof block);
         std::memcpy(cells + i + kBlockCells, &block, sizeof block);
         std::memcpy(cells + i + 2 * kBlockCells, &block, sizeof block);
         std::memcpy(cells + i + 3 * kBlockCells, &block, sizeof block);
     }
-    for (; i + kBlockCells <= n; i += kBlockCells) std::memcpy(cells + i, &block, sizeof block);
-    for (; i < n; ++i) cells[i] = value;
+    for (; i < end; i += kBlockCells) std::memcpy(cells + i, &block, sizeof block);
 }
 
 }  // namespace platform
