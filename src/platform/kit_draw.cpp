@@ -67,6 +67,22 @@ void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
     }
 }
 
+// The steps k of a straight line, first to last, empty when first > last.
+struct StepRange {
+    int first, last;
+};
+
+// The steps k in 0 ... n at which c0 + d * k (d is -1, 0 or 1) lies between lo and hi.
+StepRange Steps(int c0, int d, int lo, int hi, int n) {
+    if (d > 0) return {std::max(0, lo - c0), std::min(n, hi - c0)};
+    if (d < 0) return {std::max(0, c0 - hi), std::min(n, c0 - lo)};
+    return c0 >= lo && c0 <= hi ? StepRange{0, n} : StepRange{0, -1};
+}
+
+StepRange Intersect(const StepRange& a, const StepRange& b) {
+    return {std::max(a.first, b.first), std::min(a.last, b.last)};
+}
+
 uint16_t CurrentValue() {
     return static_cast<uint16_t>(S().draw.colour);
 }
@@ -115,9 +131,23 @@ void DashedLineTo(int x, int y, uint16_t pattern) {
     Screen& s = S();
     const ClipRect b = s.DrawBounds();
     const uint16_t value = CurrentValue();
-    WalkLine(s.draw.x, s.draw.y, x, y, [&](int px, int py, int k) {
-        if ((pattern >> (15 - k % 16)) & 1 && Inside(b, px, py)) s.Row(py)[px] = value;
-    });
+    const int x0 = s.draw.x, y0 = s.draw.y;
+    const auto plot = [&](int px, int py, int k) {
+        if ((pattern >> (15 - k % 16)) & 1) s.Row(py)[px] = value;
+    };
+    if (x0 == x || y0 == y) {
+        // Focus marks are straight: point k lies k steps from the start, so the clip becomes
+        // a range of k and the points in it need no test of their own.
+        const int dx = (x > x0) - (x < x0), dy = (y > y0) - (y < y0);
+        const int n = std::abs(x - x0) + std::abs(y - y0);
+        const StepRange along =
+            Intersect(Steps(x0, dx, b.x1, b.x2, n), Steps(y0, dy, b.y1, b.y2, n));
+        for (int k = along.first; k <= along.last; ++k) plot(x0 + dx * k, y0 + dy * k, k);
+    } else {
+        WalkLine(x0, y0, x, y, [&](int px, int py, int k) {
+            if (Inside(b, px, py)) plot(px, py, k);
+        });
+    }
     s.Touch();
     MoveTo(x, y);
 }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/palette.h"
@@ -145,6 +147,49 @@ TEST_F(KitDraw, DashedPatternPhaseCountsFromTheCursorEvenWhenClipped) {
     kit::MoveTo(2, 10);
     kit::DashedLineTo(2, 13, 0x5555);  // vertical: points 1 and 3
     ExpectCells({{2, 10, 0}, {2, 11, 15}, {2, 12, 0}, {2, 13, 15}});
+}
+
+// Straight dashed lines in each direction, across every edge of the clip and off the screen:
+// point k of the line, k steps from the cursor, is set when its bit is and it lies in the clip.
+TEST_F(KitDraw, StraightDashedLinesPlotTheirPatternBitsInsideTheClip) {
+    struct Line {
+        int x0, y0, x1, y1;
+    };
+    const std::vector<Line> lines{{-5, 50, 700, 50},   {700, 60, -5, 60},  {70, -9, 70, 500},
+                                  {80, 500, 80, -9},   {105, 95, 105, 95}, {90, 99, 130, 99},
+                                  {130, 120, 90, 120}, {99, 130, 99, 90},  {111, 90, 111, 130}};
+    const uint16_t pattern = 0xB38F;
+    for (const platform::ClipRect& clip :
+         {platform::ClipRect{0, 639, 0, 479}, platform::ClipRect{100, 110, 97, 121}}) {
+        for (const Line& line : lines) {
+            kit::SetClip(0, 639, 0, 479);
+            kit::SetColour(0);
+            kit::FillRect(0, 639, 0, 479);
+            kit::SetClip(clip.x1, clip.x2, clip.y1, clip.y2);
+            kit::SetColour(12);
+            kit::MoveTo(line.x0, line.y0);
+            kit::DashedLineTo(line.x1, line.y1, pattern);
+            const int dx = (line.x1 > line.x0) - (line.x1 < line.x0);
+            const int dy = (line.y1 > line.y0) - (line.y1 < line.y0);
+            const int n = std::abs(line.x1 - line.x0) + std::abs(line.y1 - line.y0);
+            int plotted = 0;
+            for (int k = 0; k <= n; ++k) {
+                const int x = line.x0 + dx * k, y = line.y0 + dy * k;
+                const bool inside = x >= std::max(clip.x1, 0) && x <= std::min(clip.x2, 639) &&
+                                    y >= std::max(clip.y1, 0) && y <= std::min(clip.y2, 479);
+                if (!inside) continue;
+                const bool set = ((pattern >> (15 - k % 16)) & 1) != 0;
+                plotted += set ? 1 : 0;
+                ASSERT_EQ(Cell(x, y), set ? 12 : 0)
+                    << "point " << k << " of the line from (" << line.x0 << ", " << line.y0 << ")";
+            }
+            int drawn = 0;
+            for (uint16_t cell : platform::TheScreen().Cells()) drawn += cell != 0 ? 1 : 0;
+            EXPECT_EQ(drawn, plotted) << "the line from (" << line.x0 << ", " << line.y0 << ")";
+            EXPECT_EQ(kit::GetXPos(), line.x1);
+            EXPECT_EQ(kit::GetYPos(), line.y1);
+        }
+    }
 }
 
 TEST_F(KitDraw, XorFrameTwiceRestoresTheScreen) {
