@@ -53,7 +53,7 @@ void DrawBitRows(const uint8_t* rows, int rowBytes, int height, int left, int bo
             }
         }
     }
-    s.Touch();
+    s.Touch(Intersect(b, {left, right, top, bottom}));
 }
 
 }  // namespace platform

@@ -52,6 +52,25 @@ void RenderScreen(const Screen& screen, bool blinkOn, Frame& out) {
                    [table, mask](uint16_t cell) { return table[cell & mask]; });
 }
 
+void RenderArea(const Screen& screen, const ClipRect& area, Frame& frame) {
+    if (area.Empty()) return;
+    const uint32_t* table = ArgbTable(screen.Mode().family);
+    const uint16_t mask = ArgbTableMask(screen.Mode().family);
+    const size_t count = static_cast<size_t>(area.x2 - area.x1 + 1);
+    for (int y = area.y1; y <= area.y2; ++y) {
+        const uint16_t* cells = screen.Row(y) + area.x1;
+        uint32_t* pixels = frame.pixels.data() + static_cast<size_t>(y) * frame.width + area.x1;
+        for (size_t i = 0; i < count; ++i) pixels[i] = table[cells[i] & mask];
+    }
+}
+
+ClipRect PointerArea(const MouseDriver& mouse, const Frame& frame) {
+    if (!mouse.CursorVisible()) return kNoArea;
+    const CursorShape& shape = mouse.Shape();
+    const int left = mouse.X() - shape.hotX, top = mouse.Y() - shape.hotY;
+    return Intersect({0, frame.width - 1, 0, frame.height - 1}, {left, left + 15, top, top + 15});
+}
+
 void CompositePointer(const MouseDriver& mouse, Frame& frame) {
     if (!mouse.CursorVisible()) return;
     const CursorShape& shape = mouse.Shape();

@@ -18,6 +18,13 @@ struct Frame {
 // Text mode is drawn 8 x 16 pixels per cell; blinking characters show only when blinkOn.
 void RenderScreen(const Screen& screen, bool blinkOn, Frame& out);
 
+// Redraws only the cells of area (within the screen) into a frame rendered before from the
+// same graphics mode; the rest of the frame stays as it is.
+void RenderArea(const Screen& screen, const ClipRect& area, Frame& frame);
+
+// The pixels CompositePointer covers, within the frame; empty while the pointer is hidden.
+ClipRect PointerArea(const MouseDriver& mouse, const Frame& frame);
+
 // Draws the pointer over a rendered frame (the framebuffer itself never holds it).
 void CompositePointer(const MouseDriver& mouse, Frame& frame);
 

@@ -43,7 +43,7 @@ void Fill(Screen& s, int x1, int x2, int y1, int y2, uint16_t value) {
     } else {
         for (int y = y1; y <= y2; ++y) platform::FillCells(s.Row(y) + x1, span, value);
     }
-    s.Touch();
+    s.Touch({x1, x2, y1, y2});
 }
 
 // Calls plot(x, y, k) for every point k of the line from (x0, y0) to (x1, y1), ends included.
@@ -83,6 +83,12 @@ StepRange Intersect(const StepRange& a, const StepRange& b) {
     return {std::max(a.first, b.first), std::min(a.last, b.last)};
 }
 
+// The cells a line between the two points can change: its bounding box within b.
+ClipRect LineArea(const ClipRect& b, int x0, int y0, int x1, int y1) {
+    return platform::Intersect(
+        b, {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1)});
+}
+
 uint16_t CurrentValue() {
     return static_cast<uint16_t>(S().draw.colour);
 }
@@ -118,7 +124,7 @@ void LineTo(int x, int y) {
         WalkLine(x0, y0, x, y, [&](int px, int py, int) {
             if (Inside(b, px, py)) s.Row(py)[px] = value;
         });
-        s.Touch();
+        s.Touch(LineArea(b, x0, y0, x, y));
     }
     MoveTo(x, y);
 }
@@ -148,7 +154,7 @@ void DashedLineTo(int x, int y, uint16_t pattern) {
             if (Inside(b, px, py)) plot(px, py, k);
         });
     }
-    s.Touch();
+    s.Touch(LineArea(b, x0, y0, x, y));
     MoveTo(x, y);
 }
 
@@ -192,7 +198,7 @@ void XorFrameRect(int x1, int x2, int y1, int y2) {
             XorSpan(s, b, y, std::max(x2 - w + 1, leftEnd + 1), x2, mask);
         }
     }
-    s.Touch();
+    s.Touch(platform::Intersect(b, {x1, x2, y1, y2}));
 }
 
 void SetClip(int x1, int x2, int y1, int y2) {
@@ -223,7 +229,7 @@ void DrawPixelRuns(const uint8_t* runs, int count, int width) {
             }
         }
     }
-    s.Touch();
+    s.Touch(platform::Intersect(b, {s.draw.x, s.draw.x + width - 1, y, s.draw.y}));
 }
 
 unsigned ReadPixel(int x, int y) {

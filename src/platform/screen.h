@@ -13,7 +13,21 @@ namespace platform {
 struct ClipRect {
     int x1, x2, y1, y2;
     bool operator==(const ClipRect&) const = default;
+    bool Empty() const { return x1 > x2 || y1 > y2; }
 };
+
+inline constexpr ClipRect kNoArea{0, -1, 0, -1};
+
+inline ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
+    return {std::max(a.x1, b.x1), std::min(a.x2, b.x2), std::max(a.y1, b.y1), std::min(a.y2, b.y2)};
+}
+
+// The smallest rectangle holding both; an empty one adds nothing.
+inline ClipRect Union(const ClipRect& a, const ClipRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.x1, b.x1), std::max(a.x2, b.x2), std::min(a.y1, b.y1), std::max(a.y2, b.y2)};
+}
 
 // What the kit remembers between calls; setting a mode puts it back to this start state.
 struct DrawState {
@@ -54,7 +68,16 @@ public:
 
     // Bumped by every change to the cells, so a display knows when to show a new frame.
     uint64_t Generation() const { return generation_; }
-    void Touch() { ++generation_; }
+    void Touch() { Touch({0, Width() - 1, 0, Height() - 1}); }
+    // A change that lies within area; an empty area only bumps the generation.
+    void Touch(const ClipRect& area) {
+        ++generation_;
+        changed_ = Union(changed_, area);
+    }
+    // Every cell changed since the last ForgetChanges lies in here, so a display redraws only
+    // that much of its frame; empty when nothing changed.
+    const ClipRect& ChangedArea() const { return changed_; }
+    void ForgetChanges() { changed_ = kNoArea; }
 
     DrawState draw;
     bool svgaReady = false;
@@ -65,6 +88,7 @@ private:
     const VideoModeInfo* mode_;
     std::vector<uint16_t> cells_;
     uint64_t generation_ = 0;
+    ClipRect changed_ = kNoArea;
 };
 
 // Inline, because every kit call asks for it, many thousand times a repaint.

@@ -246,20 +246,37 @@ bool SdlBackend::Dirty() const {
 }
 
 void SdlBackend::Present() {
-    const Screen& screen = TheScreen();
+    Screen& screen = TheScreen();
     const MouseDriver& mouse = TheMouse();
     const bool blinkOn = BlinkOn();
-    RenderScreen(screen, blinkOn, frame_);
     const bool pointer = PointerShown();
+    // A graphics frame shown before needs only what changed since, and where the pointer was
+    // and is: a drag or a key in a field then costs its few rows, not the whole screen.
+    const bool partial = shownAnything_ && screen.Mode().family != ModeFamily::Text &&
+                         frame_.width == screen.Width() && frame_.height == screen.Height();
+    ClipRect area{0, screen.Width() - 1, 0, screen.Height() - 1};
+    if (partial) {
+        area = Union(screen.ChangedArea(), shownPointerArea_);
+        RenderArea(screen, area, frame_);
+    } else {
+        RenderScreen(screen, blinkOn, frame_);
+        area = {0, frame_.width - 1, 0, frame_.height - 1};
+    }
+    screen.ForgetChanges();
+    shownPointerArea_ = pointer ? PointerArea(mouse, frame_) : kNoArea;
     if (pointer) CompositePointer(mouse, frame_);
+    area = Union(area, shownPointerArea_);
 
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        const size_t rowBytes = static_cast<size_t>(frame_.width) * sizeof(uint32_t);
-        for (int y = 0; y < frame_.height; ++y) {
-            std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                        frame_.pixels.data() + static_cast<size_t>(y) * frame_.width, rowBytes);
+    const SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1};
+    if (!area.Empty() && SDL_LockTexture(texture_, &rect, &pixels, &pitch) == 0) {
+        const size_t rowBytes = static_cast<size_t>(rect.w) * sizeof(uint32_t);
+        for (int y = 0; y < rect.h; ++y) {
+            std::memcpy(
+                static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                frame_.pixels.data() + static_cast<size_t>(area.y1 + y) * frame_.width + area.x1,
+                rowBytes);
         }
         SDL_UnlockTexture(texture_);
     }

@@ -76,6 +76,7 @@ private:
     uint64_t shownScreen_ = 0, shownPointer_ = 0;
     bool shownCursor_ = false;
     bool shownBlink_ = true;
+    ClipRect shownPointerArea_ = kNoArea;  // where frame_ holds the pointer, not the screen
     uint64_t shownAtMs_ = 0;
 };
 
