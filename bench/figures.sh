@@ -17,10 +17,12 @@ here=$(dirname "$(realpath "$0")")
 
 "$build/chromat_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null | awk -F, '
-    $1 ~ /_median"?$/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); t[name] = $3 }
+    $1 ~ /_median"?$/ {
+        name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); t[name] = $3; u[name] = $5
+    }
     function figure(what, value, anchor, goal) {
-        printf "%-58s %8.2f us / %8.2f us = %5.2f x (goal <= %s x)\n", what, t[value] / 1000,
-               t[anchor] / 1000, t[value] / t[anchor], goal
+        printf "%-58s %8.2f %s / %8.2f %s = %5.2f x (goal <= %s x)\n", what, t[value], u[value],
+               t[anchor], u[anchor], t[value] / t[anchor], goal
     }
     END {
         figure("FillRect of 1024 x 768 / memset", "BM_FillRectWholeScreen",
@@ -31,6 +33,10 @@ here=$(dirname "$(realpath "$0")")
                "BM_MemsetScreen/36", "2")
         figure("colour field (8192 lines) / FillRect of 256 x 256", "BM_ColourField",
                "BM_FillRect256", "3")
+        figure("findInFile, 64 MB, no match / grep -c -F -i", "BM_HelpFindNoMatch",
+               "BM_GrepNoMatch", "3")
+        figure("loadPage of the last page / read of the file", "BM_HelpLoadLastPage",
+               "BM_ReadFileOnce", "3")
     }'
 
 "$here/startup.sh" "$build/chromat" "$build/demo"

@@ -146,6 +146,7 @@ void PageBuilder::ReadLink() {
 // Passes n separators; the character after '<' is consumed by the test.
 void SkipPages(HelpFileReader& reader, int n) {
     for (int passed = 0; passed < n;) {
+        reader.SkipTo('<');
         int c = reader.Get();
         if (c == kEnd) return;
         if (c != '<') continue;
@@ -185,6 +186,9 @@ public:
         if (c != kEnd) ++read;
         return c;
     }
+    // Passes the characters before the next stop, which must include CR: a CR LF pair is one
+    // character.
+    void SkipTo(const HelpFileReader::Stops& stops) { read += reader_.SkipTo(stops); }
     // The character after a '<' just read, or after '<p' the one after that, counting a page
     // at '<p>'.
     int AfterTag() {
@@ -232,6 +236,14 @@ int findInFile(const std::string& path, uint32_t& position, uint16_t& page, cons
     HelpFileReader file;
     if (table == nullptr || !file.Open(path)) return 1;
 
+    // Between matches only a character that can start one, or a tag, needs a look; the rest
+    // is passed in bulk.
+    HelpFileReader::Stops stops{};
+    const auto first = static_cast<uint8_t>(pattern[0]);
+    stops[first] = true;
+    if (!caseSensitive && first >= 'A' && first <= 'Z') stops[first - 'A' + 'a'] = true;
+    stops['<'] = true;
+    stops['\r'] = true;
     CountingReader reader(file);
     while (reader.read < position) {
         const int c = reader.Get();
@@ -239,6 +251,7 @@ int findInFile(const std::string& path, uint32_t& position, uint16_t& page, cons
         if (c == '<') reader.AfterTag();
     }
     for (int matched = 0;;) {
+        if (matched == 0) reader.SkipTo(stops);
         int c = reader.Get();
         if (c == kEnd) return 1;
         if (!caseSensitive) c = Upper(c);

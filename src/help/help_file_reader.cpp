@@ -1,5 +1,6 @@
 #include "help/help_file_reader.h"
 
+#include <cstring>
 #include <new>
 
 #include "platform/dos_file.h"
@@ -27,18 +28,56 @@ bool HelpFileReader::Open(const std::string& path) {
     return true;
 }
 
-int HelpFileReader::NextByte() {
-    if (next_ == filled_) {
-        if (ended_ || buffer_ == nullptr) return kEnd;
-        filled_ = dos::Read(handle_, buffer_.get(), kBufferBytes);
-        next_ = 0;
-        if (filled_ <= 0) {
-            filled_ = 0;
-            ended_ = true;
-            return kEnd;
-        }
+bool HelpFileReader::Fill() {
+    if (next_ < filled_) return true;
+    if (ended_ || buffer_ == nullptr) return false;
+    filled_ = dos::Read(handle_, buffer_.get(), kBufferBytes);
+    next_ = 0;
+    if (filled_ <= 0) {
+        filled_ = 0;
+        ended_ = true;
+        return false;
     }
-    return buffer_[next_++];
+    return true;
+}
+
+int HelpFileReader::NextByte() {
+    return Fill() ? buffer_[next_++] : kEnd;
+}
+
+// find(from, to) gives the first stop in [from, to), or to when there is none.
+template <typename Find>
+uint32_t HelpFileReader::Skip(bool pendingStops, Find find) {
+    uint32_t passed = 0;
+    if (pending_ != kNoByte) {
+        if (pending_ == kEnd || pendingStops) return 0;
+        pending_ = kNoByte;
+        ++passed;
+    }
+    while (Fill()) {
+        const uint8_t* from = buffer_.get() + next_;
+        const uint8_t* to = buffer_.get() + filled_;
+        const uint8_t* stop = find(from, to);
+        passed += static_cast<uint32_t>(stop - from);
+        next_ += static_cast<int>(stop - from);
+        if (stop != to) break;
+    }
+    return passed;
+}
+
+uint32_t HelpFileReader::SkipTo(const Stops& stops) {
+    const bool pendingStops = pending_ >= 0 && stops[static_cast<size_t>(pending_)];
+    return Skip(pendingStops, [&stops](const uint8_t* from, const uint8_t* to) {
+        while (from != to && !stops[*from]) ++from;
+        return from;
+    });
+}
+
+uint32_t HelpFileReader::SkipTo(uint8_t stop) {
+    return Skip(pending_ == stop, [stop](const uint8_t* from, const uint8_t* to) {
+        const void* found = std::memchr(from, stop, static_cast<size_t>(to - from));
+        return found != nullptr ? static_cast<const uint8_t*>(found) : to;
+    });
 }
 
 int HelpFileReader::Get() {

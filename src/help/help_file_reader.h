@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,8 +26,21 @@ public:
     // The next character (0 to 255), or kEnd at the end of the file or on a read error.
     int Get();
 
+    // Bytes for which a skip stops; the byte itself is left to Get.
+    using Stops = std::array<bool, 256>;
+    // Passes the bytes up to the next stop, or to the end of the file, and returns how many it
+    // passed. Bytes go as they are, a CR LF pair as two: a caller that counts characters
+    // makes CR a stop. Far faster than Get over long stretches of text.
+    uint32_t SkipTo(const Stops& stops);
+    // The same for one stop byte.
+    uint32_t SkipTo(uint8_t stop);
+
 private:
     int NextByte();
+    // Refills an exhausted buffer; false at the end of the file.
+    bool Fill();
+    template <typename Find>
+    uint32_t Skip(bool pendingStops, Find find);
 
     std::unique_ptr<uint8_t[]> buffer_;
     int handle_ = -1;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,122 @@ TEST_F(HelpFileTest, PositionsPastTheBufferAnd65535StillLeadOn) {
     }
     EXPECT_EQ(Find(position, page, "needle", 0), 1);
     EXPECT_EQ(position, third);
+}
+
+// The file as the help reader gives it: CR LF is one LF, a lone CR stays.
+class TextStream {
+public:
+    explicit TextStream(const std::string& bytes) : bytes_(bytes) {}
+    int Get() {
+        if (at_ == bytes_.size()) return -1;
+        const auto c = static_cast<uint8_t>(bytes_[at_++]);
+        if (c == '\r' && at_ < bytes_.size() && bytes_[at_] == '\n') return bytes_[at_++];
+        return c;
+    }
+    size_t At() const { return at_; }
+
+private:
+    const std::string& bytes_;
+    size_t at_ = 0;
+};
+
+int UpperCase(int c) {
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// The search one character at a time, as it reads: '<' stands for the character after it (and
+// after '<p' for the one after that, a page further at '<p>'), not upper-cased.
+int FindByCharacters(const std::string& bytes, uint32_t& position, uint16_t& page,
+                     const std::string& text, int caseSensitive) {
+    TextStream in(bytes);
+    uint32_t read = 0;
+    uint16_t pages = 0;
+    auto get = [&] {
+        const int c = in.Get();
+        if (c >= 0) ++read;
+        return c;
+    };
+    auto afterTag = [&] {
+        int c = get();
+        if (c == 'p' || c == 'P') {
+            c = get();
+            if (c == '>') ++pages;
+        }
+        return c;
+    };
+    while (read < position) {
+        const int c = get();
+        if (c < 0) return 1;
+        if (c == '<') afterTag();
+    }
+    std::string pattern = text;
+    if (!caseSensitive) {
+        for (char& c : pattern) c = static_cast<char>(UpperCase(static_cast<uint8_t>(c)));
+    }
+    std::string window;
+    for (;;) {
+        int c = get();
+        if (c < 0) return 1;
+        if (!caseSensitive) c = UpperCase(c);
+        if (c == '<') c = afterTag();
+        if (c < 0) return 1;
+        window += static_cast<char>(c);
+        if (window.size() >= pattern.size() &&
+            window.compare(window.size() - pattern.size(), pattern.size(), pattern) == 0) {
+            position = read;
+            page = pages;
+            return 0;
+        }
+    }
+}
+
+// Random text over the characters that matter to the reader, longer than three buffers, so
+// that tags, CR LF pairs and lone CRs fall on buffer edges: every search walks the same
+// matches as one that reads character by character, and page n starts where the n-th '<p>'
+// ends.
+TEST_F(HelpFileTest, BulkSkippingFindsWhatReadingEveryCharacterFinds) {
+    const std::string alphabet = "aAbB <<pP>>\r\n\nxy";
+    std::mt19937 random(11);
+    std::string file;
+    while (file.size() < 3 * help::HelpFileReader::kBufferBytes + 100) {
+        file += alphabet[random() % alphabet.size()];
+        if (random() % 97 == 0) file += "\r\n<p>";
+    }
+    Write(file);
+    for (const std::string text : {"ab", "AB", "b>", "p>a", "\nA", "x", "<p", "aaB"}) {
+        for (int caseSensitive : {0, 1}) {
+            uint32_t position = 0, expectedPosition = 0;
+            uint16_t page = 0, expectedPage = 0;
+            for (int match = 0; match < 400; ++match) {
+                const int expected =
+                    FindByCharacters(file, expectedPosition, expectedPage, text, caseSensitive);
+                ASSERT_EQ(Find(position, page, text.c_str(), caseSensitive), expected)
+                    << "match " << match << " of \"" << text << "\"";
+                ASSERT_EQ(position, expectedPosition) << "match " << match << " of \"" << text;
+                ASSERT_EQ(page, expectedPage) << "match " << match << " of \"" << text << "\"";
+                if (expected != 0) break;
+            }
+        }
+    }
+    // Pages: each page n of the file is page 0 of what follows its n-th separator.
+    TextStream in(file);
+    for (int n = 1; n < 40; ++n) {
+        for (int c = 0; c >= 0;) {
+            c = in.Get();
+            if (c != '<') continue;
+            c = in.Get();
+            if (c != 'p' && c != 'P') continue;
+            c = in.Get();
+            if (c == '>') break;
+        }
+        const int atEnd = Load(n);
+        const std::vector<std::string> lines = Lines();
+        const std::string whole = file;
+        Write(whole.substr(in.At()));
+        EXPECT_EQ(Load(0), atEnd) << "page " << n;
+        EXPECT_EQ(Lines(), lines) << "page " << n;
+        Write(whole);
+    }
 }
 
 }  // namespace
