@@ -18,7 +18,9 @@ here=$(dirname "$(realpath "$0")")
 "$build/chromat_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null | awk -F, '
     $1 ~ /_median"?$/ {
-        name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); t[name] = $3; u[name] = $5
+        name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/real_time$/, "", name)
+        t[name] = $3; u[name] = $5
+        if (u[name] == "ns") { t[name] /= 1000; u[name] = "us" }
     }
     function figure(what, value, anchor, goal) {
         printf "%-58s %8.2f %s / %8.2f %s = %5.2f x (goal <= %s x)\n", what, t[value], u[value],

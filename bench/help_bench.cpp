@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "help/help_file.h"
+#include "help/help_file_reader.h"
 #include "help/help_page.h"
 
 namespace {
@@ -106,9 +107,10 @@ void BM_HelpLoadLastPage(benchmark::State& state) {
 }
 BENCHMARK(BM_HelpLoadLastPage)->Unit(benchmark::kMillisecond);
 
-// The anchor of loading a page: the file read once from start to end with read().
+// The anchor of loading a page: the file read once from start to end with read(), through a
+// buffer of the size the help file is always read with.
 void BM_ReadFileOnce(benchmark::State& state) {
-    std::vector<char> buffer(1 << 16);
+    std::vector<char> buffer(help::HelpFileReader::kBufferBytes);
     for (auto _ : state) {
         const int fd = ::open(TheFile().Path().c_str(), O_RDONLY);
         size_t total = 0;
