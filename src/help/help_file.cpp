@@ -238,12 +238,10 @@ int findInFile(const std::string& path, uint32_t& position, uint16_t& page, cons
 
     // Between matches only a character that can start one, or a tag, needs a look; the rest
     // is passed in bulk.
-    HelpFileReader::Stops stops{};
     const auto first = static_cast<uint8_t>(pattern[0]);
-    stops[first] = true;
-    if (!caseSensitive && first >= 'A' && first <= 'Z') stops[first - 'A' + 'a'] = true;
-    stops['<'] = true;
-    stops['\r'] = true;
+    const bool letter = !caseSensitive && first >= 'A' && first <= 'Z';
+    const HelpFileReader::Stops stops{
+        first, letter ? static_cast<uint8_t>(first - 'A' + 'a') : first, '<'};
     CountingReader reader(file);
     while (reader.read < position) {
         const int c = reader.Get();

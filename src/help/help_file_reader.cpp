@@ -1,5 +1,6 @@
 #include "help/help_file_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -10,6 +11,30 @@ namespace help {
 namespace {
 
 constexpr int kNoByte = -2;
+
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Stops4 = std::array<uint8_t, 4>;
+
+bool IsStop(uint8_t byte, const Stops4& stops) {
+    return byte == stops[0] || byte == stops[1] || byte == stops[2] || byte == stops[3];
+}
+
+// The first of the stop bytes in [from, to), or to. Sixteen bytes are compared at a time: a
+// search of a large help file is mostly this loop.
+const uint8_t* FindAny(const uint8_t* from, const uint8_t* to, const Stops4& stops) {
+    const Bytes16 s0 = Bytes16{} + stops[0], s1 = Bytes16{} + stops[1];
+    const Bytes16 s2 = Bytes16{} + stops[2], s3 = Bytes16{} + stops[3];
+    for (; to - from >= 16; from += 16) {
+        Bytes16 block;
+        std::memcpy(&block, from, sizeof block);
+        const auto hit = (block == s0) | (block == s1) | (block == s2) | (block == s3);
+        uint64_t halves[2];
+        std::memcpy(halves, &hit, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) break;
+    }
+    while (from != to && !IsStop(*from, stops)) ++from;
+    return from;
+}
 
 }  // namespace
 
@@ -66,11 +91,25 @@ uint32_t HelpFileReader::Skip(bool pendingStops, Find find) {
 }
 
 uint32_t HelpFileReader::SkipTo(const Stops& stops) {
-    const bool pendingStops = pending_ >= 0 && stops[static_cast<size_t>(pending_)];
-    return Skip(pendingStops, [&stops](const uint8_t* from, const uint8_t* to) {
-        while (from != to && !stops[*from]) ++from;
-        return from;
-    });
+    const auto stop = [&stops](int byte) {
+        return std::find(stops.begin(), stops.end(), byte) != stops.end();
+    };
+    // CR is looked at too: a CR LF pair is one character, which the caller may wait for.
+    const Stops4 looked{stops[0], stops[1], stops[2], '\r'};
+    const bool passPairs = !stop('\r') && !stop('\n');
+    uint32_t pairs = 0;
+    const uint32_t passed =
+        Skip(stop(pending_) || pending_ == '\r', [&](const uint8_t* from, const uint8_t* to) {
+            for (;;) {
+                from = FindAny(from, to, looked);
+                if (from == to || *from != '\r' || !passPairs) return from;
+                // A CR whose LF lies in the next buffer, or that has none, is Get's.
+                if (to - from < 2 || from[1] != '\n') return from;
+                from += 2;
+                ++pairs;
+            }
+        });
+    return passed - pairs;
 }
 
 uint32_t HelpFileReader::SkipTo(uint8_t stop) {

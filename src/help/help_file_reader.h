@@ -26,11 +26,12 @@ public:
     // The next character (0 to 255), or kEnd at the end of the file or on a read error.
     int Get();
 
-    // Bytes for which a skip stops; the byte itself is left to Get.
-    using Stops = std::array<bool, 256>;
-    // Passes the bytes up to the next stop, or to the end of the file, and returns how many it
-    // passed. Bytes go as they are, a CR LF pair as two: a caller that counts characters
-    // makes CR a stop. Far faster than Get over long stretches of text.
+    // Up to three bytes at which a skip stops (repeat one to fill the rest); the byte itself is
+    // left to Get.
+    using Stops = std::array<uint8_t, 3>;
+    // Passes the characters up to the next stop, a CR that is not half of a CR LF pair, or the
+    // end of the file, and returns how many it passed, a CR LF pair as one. Far faster than
+    // Get over long stretches of text.
     uint32_t SkipTo(const Stops& stops);
     // The same for one stop byte.
     uint32_t SkipTo(uint8_t stop);
