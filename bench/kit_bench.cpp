@@ -63,4 +63,20 @@ void BM_RenderWholeScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWholeScreen);
 
+// What a frame of a drag costs the display: the editor moved by 8 pixels changes a rectangle
+// of 343 x 393, and only that is turned into shown pixels.
+void BM_RenderDragArea(benchmark::State& state) {
+    EnterLargestMode();
+    platform::Frame frame;
+    platform::RenderScreen(platform::TheScreen(), true, frame);
+    for (auto _ : state) {
+        platform::TheScreen().ForgetChanges();
+        kit::SetColour(7);
+        kit::FillRect(300, 642, 200, 592);
+        platform::RenderArea(platform::TheScreen(), platform::TheScreen().ChangedArea(), frame);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+}
+BENCHMARK(BM_RenderDragArea);
+
 }  // namespace
