@@ -1,0 +1,55 @@
+// The data-library reader over an arbitrary LODESTAR.DAT: every lookup the program makes, with
+// the reads that follow them, and the directory walk and check of chromat-dat.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "resources/data_library.h"
+#include "resources/library_check.h"
+#include "resources/library_directory.h"
+#include "resources/library_entries.h"
+
+namespace {
+
+// Big enough for any entry the program reads, small enough to keep each run quick.
+constexpr uint32_t kLargestRead = 1 << 16;
+
+void LookUp(resources::DataLibrary& library, const char* name, int handle) {
+    const int32_t size = library.entrySize(name, handle);
+    if (size >= 0) {
+        std::vector<uint8_t> data(std::min<uint32_t>(static_cast<uint32_t>(size), kLargestRead));
+        library.readMore(data.data(), static_cast<uint16_t>(std::min<size_t>(data.size(), 0xFFFF)),
+                         handle);
+    }
+    std::array<uint8_t, 63> small{};
+    library.readEntry(name, small.data(), small.size(), handle);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = WriteScratchFile("LODESTAR.DAT", data, size);
+    resources::DataLibrary& library = resources::TheDataLibrary();
+    const int handle = library.openLibrary(path);
+    if (handle != 0) {
+        LookUp(library, resources::kSettingsEntryName, handle);
+        LookUp(library, resources::kRegularFontName, handle);
+        LookUp(library, resources::kBoldFontName, handle);
+        for (const char* icon : resources::kIconNames) LookUp(library, icon, handle);
+        // A name the directory cannot hold, and the first lookup again from a later block.
+        LookUp(library, "a-name-too-long", handle);
+        LookUp(library, resources::kSettingsEntryName, handle);
+        library.closeLibrary(handle);
+    }
+    const std::span<const uint8_t> image(data, size);
+    const resources::LibraryDirectory directory = resources::ReadLibraryDirectory(image);
+    for (const resources::DirectoryEntry& entry : directory.entries) {
+        resources::QuotedName(entry.name);
+    }
+    resources::CheckLibrary(image);
+    return 0;
+}
