@@ -122,18 +122,21 @@ std::string Resolve(const std::string& name) {
 }
 
 int Open(const std::string& name, Access access) {
+    if (platform::FileOperationFails("open")) return -1;
     if (access == Access::ReadWrite && platform::TheFaults().openWrite) return -1;
     const int fd = OpenFd(name, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
     return fd < 0 ? -1 : AddHandle(fd);
 }
 
 int Create(const std::string& name) {
+    if (platform::FileOperationFails("create")) return -1;
     if (platform::TheFaults().openWrite) return -1;
     const int fd = OpenFd(name, O_WRONLY | O_CREAT | O_TRUNC);
     return fd < 0 ? -1 : AddHandle(fd);
 }
 
 int Read(int handle, void* buffer, int count) {
+    if (platform::FileOperationFails("read")) return -1;
     const int fd = Handles().Fd(handle);
     if (fd < 0 || count < 0) return -1;
     auto* bytes = static_cast<char*>(buffer);
@@ -149,6 +152,7 @@ int Read(int handle, void* buffer, int count) {
 }
 
 int Write(int handle, const void* buffer, int count) {
+    if (platform::FileOperationFails("write")) return -1;
     const int fd = Handles().Fd(handle);
     if (fd < 0 || count < 0) return -1;
     // The fault stands for a full disk: half of what was asked really reaches the file.
@@ -165,6 +169,7 @@ int Write(int handle, const void* buffer, int count) {
 }
 
 long SeekTo(int handle, long offset, Seek from) {
+    if (platform::FileOperationFails("seek")) return -1;
     const int fd = Handles().Fd(handle);
     if (fd < 0) return -1;
     const int whence = from == Seek::Start ? SEEK_SET : from == Seek::Current ? SEEK_CUR : SEEK_END;
@@ -177,15 +182,18 @@ int Close(int handle) {
     if (fd < 0) return -1;
     Handles().Remove(handle);
     // The descriptor is gone even when close reports an error, so the handle is free either way.
-    return close(fd) == 0 ? 0 : -1;
+    const bool fails = platform::FileOperationFails("close");
+    return close(fd) == 0 && !fails ? 0 : -1;
 }
 
 int Commit(int handle) {
+    if (platform::FileOperationFails("commit")) return -1;
     const int fd = Handles().Fd(handle);
     return fd >= 0 && fsync(fd) == 0 ? 0 : -1;
 }
 
 int ReplaceFile(const std::string& from, const std::string& to) {
+    if (platform::FileOperationFails("replace")) return -1;
     const std::string target = Resolve(to);
     struct stat st;
     if (stat(target.c_str(), &st) == 0 && chmod(Resolve(from).c_str(), st.st_mode & 07777) != 0) {
@@ -195,6 +203,7 @@ int ReplaceFile(const std::string& from, const std::string& to) {
 }
 
 long Length(int handle) {
+    if (platform::FileOperationFails("length")) return -1;
     const int fd = Handles().Fd(handle);
     struct stat st;
     if (fd < 0 || fstat(fd, &st) != 0) return -1;
@@ -202,6 +211,7 @@ long Length(int handle) {
 }
 
 bool GetAttributes(const std::string& name, uint16_t& attributes) {
+    if (platform::FileOperationFails("get attributes")) return false;
     struct stat st;
     if (stat(Resolve(name).c_str(), &st) != 0) return false;
     attributes = 0;
@@ -214,6 +224,7 @@ bool GetAttributes(const std::string& name, uint16_t& attributes) {
 }
 
 bool SetAttributes(const std::string& name, uint16_t attributes) {
+    if (platform::FileOperationFails("set attributes")) return false;
     const std::string path = Resolve(name);
     struct stat st;
     if (stat(path.c_str(), &st) != 0) return false;

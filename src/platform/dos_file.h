@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
-// DOS file services over POSIX. Handles are small positive numbers (from 5 up, as DOS gives
-// them); 0 is never a handle.
-// A bare name (no '/') that does not exist exactly as written is looked up in the current
-// directory without regard to case, as DOS would find it. A path with '/' is taken as written,
-// except that its last component is looked up the same way in its directory.
+// DOS file services over POSIX. Every operation below but the lookups of names (FindNormalFile,
+// Exists, Resolve) counts for the fault countdown of platform/faults.h and fails when it hits.
+// Handles are small positive numbers (from 5 up, as DOS gives them); 0 is never a handle. A bare
+// name (no '/') that does not exist exactly as written is looked up in the current directory
+// without regard to case, as DOS would find it. A path with '/' is taken as written, except that
+// its last component is looked up the same way in its directory.
 namespace dos {
 
 enum class Access { ReadOnly, ReadWrite };

@@ -204,6 +204,9 @@ void HeadlessBackend::Check(const ScriptStep& step) {
                                std::to_string(screen.Mode().number));
             }
             break;
+        case Kind::FileFault:
+            ArmFileFault(static_cast<int>(step.value), step.forGood);
+            break;
         case Kind::Exit:
             std::exit(0);
         default:

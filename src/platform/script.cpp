@@ -195,6 +195,7 @@ private:
     void Close(Args) { Push(NewStep(Kind::Close), settle_); }
     void Exit(Args) { Push(NewStep(Kind::Exit), 0); }
     void Fault(Args args);
+    void FaultCountdown(Args args);
 
     int line_ = 0;
     int settle_ = kDefaultSettlePasses;
@@ -202,7 +203,7 @@ private:
 };
 
 void Parser::ParseLine(int line, std::string_view text) {
-    static constexpr std::array<Command, 20> kCommands{{
+    static constexpr std::array<Command, 21> kCommands{{
         {"key", "key NAME", 1, 1, &Parser::Key},
         {"type", "type \"TEXT\"", 1, 1, &Parser::Type},
         {"move", "move X Y", 2, 2, &Parser::Move},
@@ -223,6 +224,7 @@ void Parser::ParseLine(int line, std::string_view text) {
         {"close", "close", 0, 0, &Parser::Close},
         {"exit", "exit", 0, 0, &Parser::Exit},
         {"fault", "fault NAME", 1, 1, &Parser::Fault},
+        {"fault-countdown", "fault-countdown N [once|always]", 1, 2, &Parser::FaultCountdown},
     }};
     line_ = line;
     const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
@@ -326,6 +328,16 @@ void Parser::Fault(Args args) {
                                     [&](const FaultName& f) { return f.name == args[0]; });
     if (fault == kFaultNames.end()) throw LineError{"unknown fault " + Quoted(args[0])};
     script_.faults.*(fault->flag) = true;
+}
+
+void Parser::FaultCountdown(Args args) {
+    ScriptStep step = NewStep(Kind::FileFault);
+    step.value = static_cast<uint32_t>(ParseInt(args[0], 1, kMaxCount));
+    if (args.size() == 2 && args[1] != "once" && args[1] != "always") {
+        throw LineError{"expected once or always, not " + Quoted(args[1])};
+    }
+    step.forGood = args.size() == 2 && args[1] == "always";
+    Push(std::move(step), 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct ScriptStep {
         ExpectRgb,    // x, y, value = 0xRRGGBB
         ExpectText,   // value = row, text = expected UTF-8 text
         ExpectMode,   // value = mode number
+        FileFault,    // value = the count, forGood
         Exit,
     };
 
@@ -41,6 +42,7 @@ struct ScriptStep {
     MouseDriver::Button button = MouseDriver::kLeft;
     bool down = false;
     uint32_t value = 0;
+    bool forGood = false;
     std::string text;
 
     bool operator==(const ScriptStep&) const = default;
