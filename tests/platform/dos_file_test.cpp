@@ -242,6 +242,28 @@ TEST_F(DosFile, TheWriteFaultWritesFewerBytesThanAsked) {
     EXPECT_EQ(Contents("EXPORT.COL"), "01234");
 }
 
+TEST_F(DosFile, TheCountdownFailsTheNthOperationOnceOrForGood) {
+    MakeFile("F", "abc");
+    for (const bool forGood : {false, true}) {
+        SCOPED_TRACE(forGood);
+        platform::ArmFileFault(3, forGood);
+        const int handle = dos::Open("F", dos::Access::ReadWrite);  // 1
+        ASSERT_GT(handle, 0);
+        char byte = 0;
+        EXPECT_EQ(dos::Read(handle, &byte, 1), 1);  // 2
+        EXPECT_EQ(dos::Write(handle, "x", 1), -1);  // 3 fails, and writes nothing
+        EXPECT_EQ(dos::Length(handle), forGood ? -1 : 3);
+        // A close that fails still frees the handle.
+        EXPECT_EQ(dos::Close(handle), forGood ? -1 : 0);
+        EXPECT_EQ(dos::Close(handle), -1);
+        EXPECT_EQ(Contents("F"), "abc");
+        // Lookups of names are no file operations.
+        EXPECT_TRUE(dos::Exists("F"));
+    }
+    platform::ResetFaults();
+    EXPECT_GT(dos::Open("F", dos::Access::ReadOnly), 0);
+}
+
 TEST_F(DosFile, HandlesArePositiveDistinctAndReusedLowestFirst) {
     MakeFile("F", "f");
     std::vector<int> handles;

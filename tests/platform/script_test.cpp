@@ -116,6 +116,20 @@ TEST(ScriptParser, CollectsFaultsApartFromTheSteps) {
     EXPECT_FALSE(script->faults.mode18 || script->faults.svga || script->faults.openWrite);
 }
 
+TEST(ScriptParser, AFaultCountdownIsAStepWhereItStands) {
+    std::string error;
+    const std::optional<platform::Script> script =
+        platform::ParseScript("key a\nfault-countdown 7\nfault-countdown 0x10 always\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps.size(), 3u);
+    EXPECT_EQ(script->steps[1].kind, ScriptStep::Kind::FileFault);
+    EXPECT_EQ(script->steps[1].value, 7u);
+    EXPECT_FALSE(script->steps[1].forGood);
+    EXPECT_EQ(script->steps[1].passes, 0);
+    EXPECT_EQ(script->steps[2].value, 16u);
+    EXPECT_TRUE(script->steps[2].forGood);
+}
+
 struct BadCase {
     const char* script;
     const char* message;
@@ -141,6 +155,9 @@ TEST(ScriptParser, RejectsBadLinesNamingTheLine) {
         {"expect-text 25 x", "script line 1: \"25\" is out of range (0 to 24)"},
         {"expect-mode 19", "script line 1: unknown video mode 19"},
         {"fault gravity", "script line 1: unknown fault \"gravity\""},
+        {"fault-countdown 0", "script line 1: \"0\" is out of range"},
+        {"fault-countdown 2 twice", "script line 1: expected once or always, not \"twice\""},
+        {"fault-countdown", "script line 1: usage: fault-countdown N [once|always]"},
         {"type \"open", "script line 1: the quoted text has no closing \""},
         {"type \"a\\n\"", "script line 1: only \\\" and \\\\ may follow"},
         {"shot \"a\"b", "script line 1: a blank must follow the closing \""},
