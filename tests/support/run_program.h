@@ -1,9 +1,11 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,14 +14,33 @@
 
 struct RunResult {
     int status = -1;  // the exit status; -1 when the program did not exit by itself
+    bool timedOut = false;
     std::string out;
     std::string err;
 };
 
+// Waits for the child; one still running after timeout is killed, so a hang fails its test
+// instead of stopping the suite.
+inline bool WaitForChild(pid_t pid, int& wstatus, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid) return true;
+        if (done < 0) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &wstatus, 0);
+            return false;
+        }
+        ::usleep(2000);
+    }
+}
+
 // Runs a program of the project with its current directory in dir, where it leaves stdout.txt
 // and stderr.txt, and gives back how it ended and what it printed.
 inline RunResult RunProgram(const std::filesystem::path& dir, const char* exe,
-                            const std::vector<std::string>& args) {
+                            const std::vector<std::string>& args,
+                            std::chrono::seconds timeout = std::chrono::seconds(120)) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(dir.c_str()) != 0) ::_exit(126);
@@ -36,7 +57,12 @@ inline RunResult RunProgram(const std::filesystem::path& dir, const char* exe,
     }
     RunResult run;
     int wstatus = 0;
-    if (pid < 0 || ::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return run;
+    if (pid < 0) return run;
+    if (!WaitForChild(pid, wstatus, timeout)) {
+        run.timedOut = true;
+        return run;
+    }
+    if (!WIFEXITED(wstatus)) return run;
     run.status = WEXITSTATUS(wstatus);
     auto text = [&](const char* name) {
         std::ifstream in(dir / name, std::ios::binary);
