@@ -123,8 +123,8 @@ protected:
         if (saved != image) {
             // Only the 63 bytes of the "vi" that a lookup finds may change.
             const std::vector<uint8_t> bytes(image.begin(), image.end());
-            const resources::DirectoryEntry* vi =
-                resources::ReadLibraryDirectory(bytes).Find(resources::kSettingsEntryName);
+            const resources::LibraryDirectory directory = resources::ReadLibraryDirectory(bytes);
+            const resources::DirectoryEntry* vi = directory.Find(resources::kSettingsEntryName);
             EXPECT_NE(vi, nullptr) << where;
             if (vi != nullptr) {
                 EXPECT_EQ(saved.size(), image.size()) << where;

@@ -23,8 +23,8 @@ protected:
         MakeLodestarInMode(18);
         library_ = ReadFile("LODESTAR.DAT");
         const std::vector<uint8_t> bytes(library_.begin(), library_.end());
-        const resources::DirectoryEntry* vi =
-            resources::ReadLibraryDirectory(bytes).Find(resources::kSettingsEntryName);
+        const resources::LibraryDirectory directory = resources::ReadLibraryDirectory(bytes);
+        const resources::DirectoryEntry* vi = directory.Find(resources::kSettingsEntryName);
         ASSERT_NE(vi, nullptr);
         viOffset_ = vi->offset;
     }
