@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -161,6 +163,18 @@ TEST_F(FaultCountdownRun, ExportFailsCleanlyAtEveryFileOperation) {
         EXPECT_GE(counts.failed, 5);
         EXPECT_EQ(counts.keptOld, counts.failed);
     }
+}
+
+// Save clears the read-only attribute for its write and puts it back after. When reading the
+// attribute fails, it cannot be put back, so it must not be cleared either.
+TEST_F(FaultCountdownRun, AnAttributeThatCannotBeReadIsNotCleared) {
+    ::chmod((dir_ / "LODESTAR.DAT").c_str(), 0444);
+    const RunResult run = RunScript("key Alt+D\nfault-countdown 1\nkey Alt+S\nexit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("fault-countdown: get attributes failed"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ / "LODESTAR.DAT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
 }
 
 }  // namespace

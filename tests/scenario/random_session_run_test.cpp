@@ -45,7 +45,7 @@ protected:
 TEST_P(RandomSessionRun, EndsWithoutACrashALeakOrAHang) {
     const int position = GetParam();
     const int mode = resources::kVideoModes[static_cast<size_t>(position)].mode;
-    const long budget = Setting("CHROMAT_RANDOM_EVENTS", 5000) / 7;
+    const long budget = (Setting("CHROMAT_RANDOM_EVENTS", 5000) + 6) / 7;
     const long firstSeed = Setting("CHROMAT_RANDOM_SEED", 1) + 1000L * position;
     const std::string demo =
         ReadFile((std::filesystem::path(CHROMAT_DEMO_DIR) / "LODESTAR.DAT").string());
