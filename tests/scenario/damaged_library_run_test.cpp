@@ -10,6 +10,7 @@
 #include "resources/font_image.h"
 #include "resources/library_directory.h"
 #include "tests/scenario/run_chromat.h"
+#include "tests/support/figures.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ protected:
             line += " " + std::to_string(count) + " " + EndingName(ending) + ",";
         }
         line.back() = '\n';
-        std::fputs(line.c_str(), stdout);
+        ReportFigures(std::string("damaged library, ") + table, line);
     }
 
     // Flips the byte at `at` with the mask, if the image holds it.

@@ -1,12 +1,12 @@
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "resources/library_directory.h"
 #include "tests/scenario/run_chromat.h"
+#include "tests/support/figures.h"
 
 namespace {
 
@@ -132,11 +132,13 @@ protected:
             }
         }
         EXPECT_EQ(run.err.find("fault-countdown: "), std::string::npos) << op.name << " never ends";
-        std::printf(
-            "fault countdown, %s %s: %d runs, %d failed with the error box (%d kept the "
-            "old bytes), %d met a fault and still succeeded, 1 without a fault\n",
-            op.name, forGood ? "for good" : "once", counts.runs, counts.failed, counts.keptOld,
-            counts.metButSaved);
+        const std::string title =
+            std::string("fault countdown, ") + op.name + (forGood ? " for good" : " once");
+        ReportFigures(title, title + ": " + std::to_string(counts.runs) + " runs, " +
+                                 std::to_string(counts.failed) + " failed with the error box (" +
+                                 std::to_string(counts.keptOld) + " kept the old bytes), " +
+                                 std::to_string(counts.metButSaved) +
+                                 " met a fault and still succeeded, 1 without a fault\n");
         return counts;
     }
 

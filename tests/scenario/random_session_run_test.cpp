@@ -1,10 +1,10 @@
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/scenario/run_chromat.h"
+#include "tests/support/figures.h"
 #include "tests/support/random_session.h"
 
 namespace {
@@ -81,10 +81,13 @@ TEST_P(RandomSessionRun, EndsWithoutACrashALeakOrAHang) {
         generated += events;
     }
     EXPECT_EQ(ReadFile((std::filesystem::path(CHROMAT_DEMO_DIR) / "LODESTAR.DAT").string()), demo);
-    std::printf(
-        "random sessions, mode %d: %ld events delivered of %ld generated in %d runs "
-        "(seeds %ld to %ld, %d ended early by the program), no crash, leak or hang\n",
-        mode, delivered, generated, runs, firstSeed, firstSeed + runs - 1, earlyEnds);
+    const std::string title = "random sessions, mode " + std::to_string(mode);
+    ReportFigures(title, title + ": " + std::to_string(delivered) + " events delivered of " +
+                             std::to_string(generated) + " generated in " + std::to_string(runs) +
+                             " runs (seeds " + std::to_string(firstSeed) + " to " +
+                             std::to_string(firstSeed + runs - 1) + ", " +
+                             std::to_string(earlyEnds) +
+                             " ended early by the program), no crash, leak or hang\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, RandomSessionRun, ::testing::Range(0, 7));
