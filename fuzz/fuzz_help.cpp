@@ -1,24 +1,13 @@
 // Any bytes as a help file: its first pages are loaded and a text taken from the input is
 // searched for. Every display line must stay inside its 80 bytes, terminator included.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "help/help_file.h"
 
 namespace {
-
-std::string TempPath() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "chromat_fuzz_XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd >= 0) ::close(fd);
-    return pattern;
-}
 
 void CheckLines(const help::HelpPage& page) {
     if (page.lineCount < 0 || page.lineCount > help::HelpPage::kLines) __builtin_trap();
@@ -32,9 +21,7 @@ void CheckLines(const help::HelpPage& page) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = TempPath();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string path = WriteScratchFile("CHROMAT.HLP", data, size);
     help::HelpPage page;
     for (int n = 0; n < 4; ++n) {
         const int atEnd = help::loadPage(page, path, n);
