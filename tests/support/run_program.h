@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,18 +20,20 @@ struct RunResult {
     std::string err;
 };
 
+enum class ChildEnd { Exited, TimedOut, Lost };
+
 // Waits for the child; one still running after timeout is killed, so a hang fails its test
 // instead of stopping the suite.
-inline bool WaitForChild(pid_t pid, int& wstatus, std::chrono::seconds timeout) {
+inline ChildEnd WaitForChild(pid_t pid, int& wstatus, std::chrono::seconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
-        if (done == pid) return true;
-        if (done < 0) return false;
+        if (done == pid) return ChildEnd::Exited;
+        if (done < 0 && errno != EINTR) return ChildEnd::Lost;
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &wstatus, 0);
-            return false;
+            return ChildEnd::TimedOut;
         }
         ::usleep(2000);
     }
@@ -58,11 +61,9 @@ inline RunResult RunProgram(const std::filesystem::path& dir, const char* exe,
     RunResult run;
     int wstatus = 0;
     if (pid < 0) return run;
-    if (!WaitForChild(pid, wstatus, timeout)) {
-        run.timedOut = true;
-        return run;
-    }
-    if (!WIFEXITED(wstatus)) return run;
+    const ChildEnd end = WaitForChild(pid, wstatus, timeout);
+    run.timedOut = end == ChildEnd::TimedOut;
+    if (end != ChildEnd::Exited || !WIFEXITED(wstatus)) return run;
     run.status = WEXITSTATUS(wstatus);
     auto text = [&](const char* name) {
         std::ifstream in(dir / name, std::ios::binary);
