@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,17 @@ TEST_P(RandomSessionRun, EndsWithoutACrashALeakOrAHang) {
                              std::to_string(firstSeed + runs - 1) + ", " +
                              std::to_string(earlyEnds) +
                              " ended early by the program), no crash, leak or hang\n");
+}
+
+// The runs above count on a hung program being caught: one that outlives its time is killed
+// and reported as such.
+TEST_F(RandomSessionRun, AProgramThatOutlivesItsTimeIsKilled) {
+    MakeLodestarInMode(18);
+    WriteFile("long.script", "pass 1000000\npass 1000000\npass 1000000\nexit\n");
+    const RunResult run =
+        RunProgram(dir_, CHROMAT_EXE, {"--script", "long.script"}, std::chrono::seconds(1));
+    EXPECT_TRUE(run.timedOut);
+    EXPECT_EQ(run.status, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, RandomSessionRun, ::testing::Range(0, 7));
