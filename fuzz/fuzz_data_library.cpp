@@ -32,7 +32,8 @@ void LookUp(resources::DataLibrary& library, const char* name, int handle) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = WriteScratchFile("LODESTAR.DAT", data, size);
+    const ScratchFile file("LODESTAR.DAT", {data, size});
+    const std::string& path = file.path();
     resources::DataLibrary& library = resources::TheDataLibrary();
     const int handle = library.openLibrary(path);
     if (handle != 0) {

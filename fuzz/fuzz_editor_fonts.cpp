@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                 : std::span<const uint8_t>(Demo()).subspan(
                                                       entry.offset, entry.size));
     }
-    const std::string path = (ScratchDirectory() / "LODESTAR.DAT").string();
-    if (!builder.WriteFile(path)) __builtin_trap();
+    const ScratchFile file("LODESTAR.DAT", builder.Build());
+    const std::string& path = file.path();
 
     ResetProgram();
     resources::DataLibrary& library = resources::TheDataLibrary();

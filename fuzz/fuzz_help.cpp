@@ -21,7 +21,8 @@ void CheckLines(const help::HelpPage& page) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = WriteScratchFile("CHROMAT.HLP", data, size);
+    const ScratchFile file("CHROMAT.HLP", {data, size});
+    const std::string& path = file.path();
     help::HelpPage page;
     for (int n = 0; n < 4; ++n) {
         const int atEnd = help::loadPage(page, path, n);

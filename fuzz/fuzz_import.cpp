@@ -33,7 +33,8 @@ std::vector<platform::BiosKey> NameKeys(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const std::string path = WriteScratchFile("in", data + 1, size - 1);
+    const ScratchFile file("in", {data + 1, size - 1});
+    const std::string& path = file.path();
     static const int handle =
         resources::TheDataLibrary().openLibrary(std::string(CHROMAT_DEMO_DIR) + "/LODESTAR.DAT");
     if (handle == 0) __builtin_trap();

@@ -6,27 +6,34 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
 
-// A fuzz target writes its input as a file into a scratch directory of its own, which goes
-// with the process. The current directory stays as it is: libFuzzer reads the corpus from it.
-inline const std::filesystem::path& ScratchDirectory() {
-    static const std::filesystem::path dir = [] {
+// One input as a file in a scratch directory of its own, both gone again with this object.
+// libFuzzer ends its process without running exit handlers, so nothing may be left for them.
+// The current directory stays as it is: libFuzzer reads the corpus from it.
+class ScratchFile {
+public:
+    ScratchFile(const char* name, std::span<const uint8_t> data) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "chromat_fuzz_XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) ::abort();
-        std::atexit([] { std::filesystem::remove_all(ScratchDirectory()); });
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
-}
+        dir_ = pattern;
+        path_ = (dir_ / name).string();
+        FILE* file = std::fopen(path_.c_str(), "wb");
+        if (file == nullptr) ::abort();
+        if (!data.empty() && std::fwrite(data.data(), 1, data.size(), file) != data.size()) {
+            ::abort();
+        }
+        std::fclose(file);
+    }
+    ~ScratchFile() { std::filesystem::remove_all(dir_); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
 
-// The file's full path.
-inline std::string WriteScratchFile(const char* name, const uint8_t* data, size_t size) {
-    const std::string path = (ScratchDirectory() / name).string();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) ::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) ::abort();
-    std::fclose(file);
-    return path;
-}
+    const std::string& path() const { return path_; }
+
+private:
+    std::filesystem::path dir_;
+    std::string path_;
+};
