@@ -186,3 +186,29 @@ keys Escape n
 finish
 echo "exit status $status (expected 0)"
 [[ "$status" == "0" ]] || fail "exit status $status"
+
+echo "== a drag of the editor by its title bar and a click in the role list, with the mouse"
+mkdir -p "$work/dragged"
+cp "$demo"/* "$work/dragged/"
+printf 'drag 300 60 220 110\nclick 170 250\nshot dragged.png\nexit\n' >"$work/dragged/script.txt"
+(cd "$work/dragged" && "$chromat" --script script.txt) || fail "the scripted run failed"
+start
+xdotool mousemove --window "$window" $((300 * 2)) $((60 * 2)) mousedown 1
+for step in $(seq 10); do
+    xdotool mousemove --window "$window" $(((300 - 8 * step) * 2)) $(((60 + 5 * step) * 2))
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+xdotool mousemove --window "$window" $((170 * 2)) $((250 * 2)) click 1
+sleep 0.3
+xdotool mousemove 1 1
+sleep 0.5
+xwd -root -silent | convert xwd:- -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
+    -sample 640x480 "$work/dragged.png"
+differ=$(compare -metric AE "$work/dragged.png" "$work/dragged/dragged.png" null: 2>&1) || true
+echo "after the drag: $differ of 307200 pixels differ from the scripted run's shot (expected 0)"
+[[ "$differ" == "0" ]] || fail "the window does not show what the scripted run shows"
+keys Escape
+finish
+[[ "$status" == "0" ]] || fail "exit status $status"
