@@ -97,6 +97,9 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // The software renderer then writes to the window itself, not through an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SIGINT and SIGTERM end the program as they end any other; SDL would turn them into a
+    // close request, which waits on the user while a box is open.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(error, "cannot start SDL");
 
     fullscreen_ = options.fullscreen;

@@ -212,3 +212,14 @@ echo "after the drag: $differ of 307200 pixels differ from the scripted run's sh
 keys Escape
 finish
 [[ "$status" == "0" ]] || fail "exit status $status"
+
+echo "== SIGTERM ends the program, even with a question open, and writes nothing"
+start
+keys alt+d
+python3 "$here/wm_close.py" "$window"
+sleep 0.5
+kill -TERM "$app_pid"
+finish
+echo "after SIGTERM: exit status $status (expected 143)"
+[[ "$status" == "143" ]] || fail "SIGTERM did not end the program"
+cmp -s "$demo/LODESTAR.DAT" "$work/run/LODESTAR.DAT" || fail "SIGTERM changed LODESTAR.DAT"
