@@ -4,11 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
 #include "resources/color_role.h"
-#include "tests/toolkit/core/frame_test_support.h"
+#include "tests/toolkit/core/frame_session_test.h"
 #include "toolkit/controls/arrow_button.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/core/frame_window.h"
@@ -16,21 +13,10 @@
 
 namespace {
 
-using platform::MouseDriver;
 using resources::ColorRole;
 using toolkit::DropDownList;
 using toolkit::FrameWindow;
 using toolkit::ListBox;
-
-constexpr uint8_t kScanDown = 0x50;
-constexpr uint8_t kScanUp = 0x48;
-constexpr uint8_t kScanAltDown = 0xA0;
-constexpr uint8_t kScanSpace = 0x39;
-constexpr uint8_t kScanEsc = 0x01;
-constexpr uint8_t kScanEnter = 0x1C;
-constexpr uint8_t kScanTab = 0x0F;
-constexpr uint8_t kScanEnd = 0x4F;
-constexpr uint8_t kScanBackspace = 0x0E;
 
 constexpr unsigned kListBackground = 15;
 constexpr unsigned kFrameBackground = 7;  // "Dailog"
@@ -40,17 +26,17 @@ const std::array<const char*, 4> kLines{"Sample Line 1", "Sample Line 2", "Sampl
 
 // The editor's sample: a frame at (100, 40), a control before the drop-down, the parentless
 // 50 x 40 list of four lines with a thin border, and the drop-down at (60, 280), 180 wide.
-class DropDownListTest : public SessionTest {
+class DropDownListTest : public FrameSessionTest {
 protected:
     void SetUp() override {
-        SessionTest::SetUp();
+        FrameSessionTest::SetUp();
         UseDistinctFrameColours();
         resources::TheLiveScheme()[ColorRole::ChildWindow] = kListBackground;
     }
     void TearDown() override {
         frame.reset();
         list.reset();
-        SessionTest::TearDown();
+        FrameSessionTest::TearDown();
     }
 
     void Make(int frameY = 40, int dropDownY = 280, uint16_t flags = 0) {
@@ -66,34 +52,16 @@ protected:
         frame->Draw();
     }
 
-    void Pass() {
-        toolkit::PollInput();
-        frame->HandleEvent();
-    }
-    void Key(uint8_t scan, uint8_t character = 0) {
-        platform::TheKeyboard().Push({scan, character});
-        Pass();
-    }
-    void Click(int x, int y) {
-        auto& backend = static_cast<platform::IdleBackend&>(platform::TheBackend());
-        backend.SetTicks(backend.ClockTicks() + 10);
-        platform::TheMouse().MoveTo(x, y);
-        platform::TheMouse().SetButton(MouseDriver::kLeft, true);
-        Pass();
-        platform::TheMouse().SetButton(MouseDriver::kLeft, false);
-        Pass();
-    }
     void ClickArrow() { Click(dropDown->arrow->x + 7, dropDown->arrow->y + 8); }
     // Focus the drop-down without opening it: Tab from the control before it.
     void FocusField() {
-        Key(kScanTab, 9);
+        Key(scan::kTab, 9);
         ASSERT_EQ(dropDown->focusState, 1);
     }
 
     bool Open() const { return dropDown->isOpen(); }
     std::string Field() const { return dropDown->text(); }
 
-    std::unique_ptr<FrameWindow> frame;
     std::unique_ptr<ListBox> list;
     Probe* before = nullptr;
     DropDownList* dropDown = nullptr;
@@ -166,8 +134,8 @@ TEST_F(DropDownListTest, DownSpaceAndAltDownOpenTheFocusedList) {
         uint8_t scan;
         uint8_t character;
     };
-    for (const Case c : {Case{"Down", kScanDown, 0}, Case{"Alt+Down", kScanAltDown, 0},
-                         Case{"Space, list-only", kScanSpace, ' '}}) {
+    for (const Case c : {Case{"Down", scan::kDown, 0}, Case{"Alt+Down", scan::kAltDown, 0},
+                         Case{"Space, list-only", scan::kSpace, ' '}}) {
         SCOPED_TRACE(c.what);
         Make(40, 280, c.character == ' ' ? toolkit::kDropDownListOnly : 0);
         FocusField();
@@ -185,8 +153,8 @@ TEST_F(DropDownListTest, DownSpaceAndAltDownOpenTheFocusedList) {
 TEST_F(DropDownListTest, TheFocusedComboFieldTakesSpaceAsText) {
     Make();
     FocusField();
-    Key(kScanEnd);
-    Key(kScanSpace, ' ');
+    Key(scan::kEnd);
+    Key(scan::kSpace, ' ');
     EXPECT_FALSE(Open());
     EXPECT_EQ(Field(), "Sample ");
 }
@@ -194,10 +162,10 @@ TEST_F(DropDownListTest, TheFocusedComboFieldTakesSpaceAsText) {
 TEST_F(DropDownListTest, EscClosesTheListAndLeavesTheFieldAsItWas) {
     Make();
     ClickArrow();
-    Key(kScanDown);
-    Key(kScanDown);
+    Key(scan::kDown);
+    Key(scan::kDown);
     EXPECT_STREQ(list->selectedText(), "Sample Line 3");
-    Key(kScanEsc, 27);
+    Key(scan::kEsc, 27);
     EXPECT_FALSE(Open());
     EXPECT_EQ(Record().keyReady, 0) << "Esc is used up";
     EXPECT_EQ(dropDown->arrow->pressed, 0);
@@ -208,8 +176,8 @@ TEST_F(DropDownListTest, EscClosesTheListAndLeavesTheFieldAsItWas) {
 TEST_F(DropDownListTest, PickingALineSetsTheFieldAndUncoversTheWindow) {
     Make();
     ClickArrow();
-    Key(kScanDown);
-    Key(kScanDown);
+    Key(scan::kDown);
+    Key(scan::kDown);
     ASSERT_EQ(list->view->topIndex, 1);
     // The third line is the lower of the two rows now.
     Click(list->x + 40, list->y + 1 + 19 + 9);
@@ -221,8 +189,8 @@ TEST_F(DropDownListTest, PickingALineSetsTheFieldAndUncoversTheWindow) {
     ClickArrow();
     ASSERT_TRUE(Open());
     EXPECT_STREQ(list->selectedText(), "Sample Line 3");
-    Key(kScanUp);
-    Key(kScanEnter, 13);
+    Key(scan::kUp);
+    Key(scan::kEnter, 13);
     EXPECT_FALSE(Open());
     EXPECT_EQ(Field(), "Sample Line 2");
     EXPECT_EQ(Record().keyReady, 0);
@@ -238,7 +206,7 @@ TEST_F(DropDownListTest, APressOutsideOrLosingTheFocusClosesTheList) {
 
     ClickArrow();
     ASSERT_TRUE(Open());
-    Key(kScanTab, 9);
+    Key(scan::kTab, 9);
     EXPECT_FALSE(Open());
     EXPECT_EQ(dropDown->focusState, 0);
     EXPECT_EQ(list->focusState, 0);
@@ -248,13 +216,13 @@ TEST_F(DropDownListTest, APressOutsideOrLosingTheFocusClosesTheList) {
 TEST_F(DropDownListTest, TypingIntoTheOpenComboSelectsTheMatchingLine) {
     Make();
     FocusField();
-    Key(kScanDown);
+    Key(scan::kDown);
     ASSERT_TRUE(Open());
-    Key(kScanEnd);
+    Key(scan::kEnd);
     for (const char c : std::string(" Line 4")) Key(0, static_cast<uint8_t>(c));
     EXPECT_EQ(Field(), "Sample Line 4");
     EXPECT_STREQ(list->selectedText(), "Sample Line 4");
-    Key(kScanBackspace, 8);
+    Key(scan::kBackspace, 8);
     Key(0, '2');
     EXPECT_STREQ(list->selectedText(), "Sample Line 2");
     EXPECT_TRUE(Open());
@@ -264,7 +232,7 @@ TEST_F(DropDownListTest, TheListOnlyStyleOpensOnAnyClickAndTakesLettersItself) {
     Make(40, 280, toolkit::kDropDownListOnly);
     Click(dropDown->x + 20, dropDown->y + 10);
     ASSERT_TRUE(Open()) << "a click on the field opens the list";
-    Key(kScanEsc, 27);
+    Key(scan::kEsc, 27);
     ASSERT_FALSE(Open());
     // A letter selects the next line after the current one (the first, which opening chose)
     // starting with it, and copies it into the field.
@@ -281,7 +249,7 @@ TEST_F(DropDownListTest, WithoutAListNothingOpens) {
     frame->Show();
     frame->Draw();
     ClickArrow();
-    Key(kScanDown);
+    Key(scan::kDown);
     EXPECT_FALSE(dropDown->isOpen());
     EXPECT_EQ(dropDown->arrow->pressed, 0);
 }

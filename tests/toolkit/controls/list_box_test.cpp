@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "resources/color_role.h"
-#include "tests/toolkit/core/frame_test_support.h"
+#include "tests/toolkit/core/frame_session_test.h"
 #include "toolkit/core/frame_window.h"
 
 namespace {
@@ -19,13 +17,6 @@ using toolkit::FrameWindow;
 using toolkit::ListBox;
 using toolkit::ListItem;
 using toolkit::ListView;
-
-constexpr uint8_t kScanUp = 0x48;
-constexpr uint8_t kScanDown = 0x50;
-constexpr uint8_t kScanHome = 0x47;
-constexpr uint8_t kScanEnd = 0x4F;
-constexpr uint8_t kScanPgUp = 0x49;
-constexpr uint8_t kScanPgDn = 0x51;
 
 // Colours that tell the looks of a row apart in mode 18.
 constexpr unsigned kPlainBackground = 15;
@@ -53,10 +44,10 @@ const char* RoleLabel(int position) {
 
 // Mode 18 with the block font (every glyph a solid 4 x 6 block), a frame window like the
 // editor's at (100, 40) and, after the list, a second control that Tab can focus.
-class ListBoxTest : public SessionTest {
+class ListBoxTest : public FrameSessionTest {
 protected:
     void SetUp() override {
-        SessionTest::SetUp();
+        FrameSessionTest::SetUp();
         resources::ColorScheme& s = resources::TheLiveScheme();
         s[ColorRole::ChildWindow] = kPlainBackground;
         s[ColorRole::ChildWindowText] = kPlainText;
@@ -68,11 +59,6 @@ protected:
         s[ColorRole::ControlShadowTwo] = kFocusMarkColour;
         frame = std::make_unique<FrameWindow>(nullptr, 100, 40, 335, 385, "Chromat", 0);
     }
-    void TearDown() override {
-        frame.reset();
-        SessionTest::TearDown();
-    }
-
     // The editor's role list with the 31 labels, shown (and so focused) in the frame.
     void ShowRoleList(uint16_t flags = toolkit::kListInactiveSelection) {
         list = new ListBox(frame.get(), 10, 65, 315, 138, flags, "Change");
@@ -91,25 +77,6 @@ protected:
         return nullptr;
     }
 
-    // One pass of the application's loop.
-    void Pass() {
-        toolkit::PollInput();
-        frame->HandleEvent();
-    }
-    void Key(uint8_t scan, uint8_t character = 0) {
-        platform::TheKeyboard().Push({scan, character});
-        Pass();
-    }
-    // Press and release at (x, y), a pass each; `ticks` later than the last click.
-    void Click(int x, int y, int ticks = 10) {
-        auto& backend = static_cast<platform::IdleBackend&>(platform::TheBackend());
-        backend.SetTicks(backend.ClockTicks() + ticks);
-        platform::TheMouse().MoveTo(x, y);
-        platform::TheMouse().SetButton(MouseDriver::kLeft, true);
-        Pass();
-        platform::TheMouse().SetButton(MouseDriver::kLeft, false);
-        Pass();
-    }
     void ClickItem(int index, int ticks = 10) {
         const ListItem* item = Item(index);
         Click(item->x + 20, item->y + 5, ticks);
@@ -124,7 +91,6 @@ protected:
         return {Cell(item.x + 1, item.y + 1), Cell(item.x + 6, item.y + 9)};
     }
 
-    std::unique_ptr<FrameWindow> frame;
     ListBox* list = nullptr;
 };
 
@@ -187,18 +153,18 @@ struct KeyStep {
 TEST_F(ListBoxTest, KeysMoveTheSelectionAndScrollItIntoView) {
     ShowRoleList();
     const KeyStep steps[] = {
-        {"Up on the first item is swallowed", kScanUp, 0, 0},
-        {"Down", kScanDown, 1, 0},
-        {"Page Down selects the bottom row without scrolling", kScanPgDn, 6, 0},
-        {"Page Down again scrolls a page less one row", kScanPgDn, 12, 6},
-        {"Page Up selects the top row", kScanPgUp, 6, 6},
-        {"Page Up again", kScanPgUp, 0, 0},
-        {"End", kScanEnd, 30, 24},
-        {"Down on the last item is swallowed", kScanDown, 30, 24},
-        {"Page Down on the last item", kScanPgDn, 30, 24},
-        {"Up", kScanUp, 29, 24},
-        {"Home", kScanHome, 0, 0},
-        {"Down to the bottom row", kScanDown, 1, 0},
+        {"Up on the first item is swallowed", scan::kUp, 0, 0},
+        {"Down", scan::kDown, 1, 0},
+        {"Page Down selects the bottom row without scrolling", scan::kPgDn, 6, 0},
+        {"Page Down again scrolls a page less one row", scan::kPgDn, 12, 6},
+        {"Page Up selects the top row", scan::kPgUp, 6, 6},
+        {"Page Up again", scan::kPgUp, 0, 0},
+        {"End", scan::kEnd, 30, 24},
+        {"Down on the last item is swallowed", scan::kDown, 30, 24},
+        {"Page Down on the last item", scan::kPgDn, 30, 24},
+        {"Up", scan::kUp, 29, 24},
+        {"Home", scan::kHome, 0, 0},
+        {"Down to the bottom row", scan::kDown, 1, 0},
     };
     for (const KeyStep& step : steps) {
         SCOPED_TRACE(step.name);
@@ -278,7 +244,7 @@ TEST_F(ListBoxTest, LosingTheFocusShowsTheInactiveSelectionOnlyWithFlagsBitTwo) 
         SCOPED_TRACE(c.flags);
         frame = std::make_unique<FrameWindow>(nullptr, 100, 40, 335, 385, "Chromat", 0);
         ShowRoleList(c.flags);
-        Key(kScanDown);
+        Key(scan::kDown);
         ASSERT_EQ(LookOf(*Item(1)), (RowLook{kSelectedBackground, kSelectedText}));
         ASSERT_EQ(CaptionMark(), kFocusMarkColour);
 
@@ -380,7 +346,7 @@ TEST_F(ListBoxTest, SearchesSelectTheFirstMatchGoingRound) {
 
 TEST_F(ListBoxTest, RemovingItemsScrollsUpAndRenumbersAtTheNextEvent) {
     ShowRoleList();
-    Key(kScanEnd);
+    Key(scan::kEnd);
     ASSERT_EQ(View().topIndex, 24);
     delete Item(30);
     EXPECT_EQ(View().count, 30);

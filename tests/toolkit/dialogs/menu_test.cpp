@@ -2,11 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "resources/color_role.h"
 #include "resources/font_registry.h"
-#include "tests/toolkit/core/frame_test_support.h"
+#include "tests/toolkit/core/frame_session_test.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/menu_bar.h"
 #include "toolkit/dialogs/menu_item.h"
@@ -22,12 +21,6 @@ using toolkit::MenuItem;
 using toolkit::MenuMode;
 using toolkit::PopupMenu;
 
-constexpr uint8_t kScanUp = 0x48;
-constexpr uint8_t kScanDown = 0x50;
-constexpr uint8_t kScanLeft = 0x4B;
-constexpr uint8_t kScanRight = 0x4D;
-constexpr uint8_t kScanEsc = 0x01;
-constexpr uint8_t kScanEnter = 0x1C;
 constexpr uint8_t kScanAltF = 0x21;
 constexpr uint8_t kScanAltO = 0x18;
 
@@ -44,10 +37,10 @@ constexpr uint16_t kSeparated = toolkit::kMenuItemPopup | toolkit::kMenuItemSepa
 constexpr uint16_t kSubmenuLine = toolkit::kMenuItemPopup | toolkit::kMenuItemSubmenu;
 
 // Mode 18 with the block font (glyphs 4 x 6) and colours that tell the menu roles apart.
-class MenuTest : public SessionTest {
+class MenuTest : public FrameSessionTest {
 protected:
     void SetUp() override {
-        SessionTest::SetUp();
+        FrameSessionTest::SetUp();
         UseDistinctFrameColours();
         resources::ColorScheme& s = resources::TheLiveScheme();
         s[ColorRole::Menu] = kMenu;
@@ -62,7 +55,7 @@ protected:
     void TearDown() override {
         frame.reset();
         MenuMode = 0;
-        SessionTest::TearDown();
+        FrameSessionTest::TearDown();
     }
 
     // A frame window at (x, y) holding a control before the bar, the bar with the titles
@@ -124,14 +117,6 @@ protected:
         frame->Draw();
     }
 
-    void Pass() {
-        toolkit::PollInput();
-        frame->HandleEvent();
-    }
-    void Key(uint8_t scan, uint8_t character = 0) {
-        platform::TheKeyboard().Push({scan, character});
-        Pass();
-    }
     void MoveTo(int x, int y) {
         platform::TheMouse().MoveTo(x, y);
         Pass();
@@ -182,7 +167,6 @@ protected:
         return "";
     }
 
-    std::unique_ptr<FrameWindow> frame;
     Probe* before = nullptr;
     Probe* after = nullptr;
     MenuBar* bar = nullptr;
@@ -280,16 +264,16 @@ TEST_F(MenuTest, TheSampleMenuIsWalkedWithTheArrowKeys) {
         bool commanded;
     };
     const Step steps[] = {
-        {"the first Down selects the first entry", kScanDown, 0, 0, true, false},
-        {"Down reaches the disabled entry", kScanDown, 0, 1, true, false},
-        {"Enter on it posts nothing", kScanEnter, 13, 1, true, false},
-        {"Down to the last", kScanDown, 0, 2, true, false},
-        {"Down on the last wraps to the first", kScanDown, 0, 0, true, false},
-        {"Up on the first wraps to the last", kScanUp, 0, 2, true, false},
-        {"Up", kScanUp, 0, 1, true, false},
-        {"Left with a single title is swallowed", kScanLeft, 0, 1, true, false},
-        {"Right too", kScanRight, 0, 1, true, false},
-        {"Esc closes the menu", kScanEsc, 27, -1, false, false},
+        {"the first Down selects the first entry", scan::kDown, 0, 0, true, false},
+        {"Down reaches the disabled entry", scan::kDown, 0, 1, true, false},
+        {"Enter on it posts nothing", scan::kEnter, 13, 1, true, false},
+        {"Down to the last", scan::kDown, 0, 2, true, false},
+        {"Down on the last wraps to the first", scan::kDown, 0, 0, true, false},
+        {"Up on the first wraps to the last", scan::kUp, 0, 2, true, false},
+        {"Up", scan::kUp, 0, 1, true, false},
+        {"Left with a single title is swallowed", scan::kLeft, 0, 1, true, false},
+        {"Right too", scan::kRight, 0, 1, true, false},
+        {"Esc closes the menu", scan::kEsc, 27, -1, false, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -308,7 +292,7 @@ TEST_F(MenuTest, TheSampleMenuIsWalkedWithTheArrowKeys) {
     EXPECT_EQ(MenuMode, 0);
     EXPECT_EQ(file->focusState, 1);
     EXPECT_EQ(bar->focusState, 1);
-    Key(kScanEsc, 27);
+    Key(scan::kEsc, 27);
     EXPECT_EQ(bar->focusState, 0);
     EXPECT_EQ(file->focusState, 0);
     EXPECT_EQ(after->focusState, 1);
@@ -322,7 +306,7 @@ TEST_F(MenuTest, UpOnATitleOpensItsMenuOnTheLastEntry) {
     EXPECT_FALSE(fileMenu->open) << "a second click on the title closes its menu";
     EXPECT_EQ(MenuMode, 0);
     EXPECT_EQ(file->focusState, 1) << "and the title stays selected";
-    Key(kScanUp);
+    Key(scan::kUp);
     ASSERT_TRUE(fileMenu->open);
     EXPECT_EQ(MenuMode, 1);
     EXPECT_EQ(recent->focusState, 1);
@@ -345,16 +329,16 @@ TEST_F(MenuTest, TitlesSubMenusAndCommandsFollowTheKeys) {
     const Step steps[] = {
         {"the title's hot key opens its menu and posts nothing", kScanAltF, 0, "File", "", 1, ""},
         {"Alt and an entry's letter does not choose it", kScanAltO, 0, "File", "", 1, ""},
-        {"Right moves to the next title and opens its menu", kScanRight, 0, "Edit", "", 1, ""},
-        {"Right after the last title wraps", kScanRight, 0, "File", "", 1, ""},
-        {"Left wraps the other way", kScanLeft, 0, "Edit", "", 1, ""},
-        {"Left back to the first title", kScanLeft, 0, "File", "", 1, ""},
-        {"Up selects the last entry, the sub-menu line", kScanUp, 0, "File", "Recent", 1, ""},
-        {"Right opens the sub-menu on its first entry", kScanRight, 0, "Recent", "One", 1, ""},
-        {"Down in the sub-menu", kScanDown, 0, "Recent", "Two", 1, ""},
-        {"Left closes the sub-menu", kScanLeft, 0, "File", "Recent", 1, ""},
-        {"Left with the sub-menu closed changes titles", kScanLeft, 0, "Edit", "", 1, ""},
-        {"Right back", kScanRight, 0, "File", "", 1, ""},
+        {"Right moves to the next title and opens its menu", scan::kRight, 0, "Edit", "", 1, ""},
+        {"Right after the last title wraps", scan::kRight, 0, "File", "", 1, ""},
+        {"Left wraps the other way", scan::kLeft, 0, "Edit", "", 1, ""},
+        {"Left back to the first title", scan::kLeft, 0, "File", "", 1, ""},
+        {"Up selects the last entry, the sub-menu line", scan::kUp, 0, "File", "Recent", 1, ""},
+        {"Right opens the sub-menu on its first entry", scan::kRight, 0, "Recent", "One", 1, ""},
+        {"Down in the sub-menu", scan::kDown, 0, "Recent", "Two", 1, ""},
+        {"Left closes the sub-menu", scan::kLeft, 0, "File", "Recent", 1, ""},
+        {"Left with the sub-menu closed changes titles", scan::kLeft, 0, "Edit", "", 1, ""},
+        {"Right back", scan::kRight, 0, "File", "", 1, ""},
         {"a letter with no entry does nothing", 0, 'x', "File", "", 1, ""},
         {"an entry's letter chooses it inside the open menu", 0, 'o', "", "", 0, "Open"},
     };
@@ -390,11 +374,11 @@ TEST_F(MenuTest, EnterOnATitleOpensAndEnterOnAnEntryChoosesIt) {
     ClickOn(*file);
     ClickOn(*file);
     ASSERT_EQ(Selected(), "File");
-    Key(kScanEnter, 13);
+    Key(scan::kEnter, 13);
     EXPECT_TRUE(fileMenu->open);
     EXPECT_EQ(MenuMode, 1);
-    Key(kScanDown);
-    Key(kScanEnter, 13);
+    Key(scan::kDown);
+    Key(scan::kEnter, 13);
     EXPECT_EQ(Commanded(), "Open");
     EXPECT_FALSE(fileMenu->open);
     EXPECT_EQ(MenuMode, 0);
@@ -467,8 +451,8 @@ TEST_F(MenuTest, AClickOnTheDisabledEntryOrTheGrooveKeepsTheMenuOpen) {
 TEST_F(MenuTest, APressOutsideClosesTheMenusAndUnselectsTheBar) {
     MakeFixtureMenus();
     ClickOn(*file);
-    Key(kScanUp);
-    Key(kScanRight);
+    Key(scan::kUp);
+    Key(scan::kRight);
     ASSERT_TRUE(recentMenu->open);
     const unsigned beneath = Cell(recentMenu->x + 5, recentMenu->y + recentMenu->height - 2);
     ClickOn(*before);
@@ -516,7 +500,7 @@ TEST_F(MenuTest, TheOpenMenuStacksItsLinesAndDrawsEveryKindOfEntry) {
     MakeSampleMenu();
     open->checked = 1;
     ClickOn(*file);
-    Key(kScanDown);
+    Key(scan::kDown);
     ASSERT_TRUE(fileMenu->open);
     const int lh = open->height;
     // Three lines, a 9-pixel gap below the middle one, and the frame's 4 pixels.
@@ -555,7 +539,7 @@ TEST_F(MenuTest, TheOpenMenuStacksItsLinesAndDrawsEveryKindOfEntry) {
     EXPECT_EQ(Cell(recent->x + 17, (2 * recent->y + lh) / 2), kMenuText);
 
     // On the selection bar the disabled line shows the inactive text, without the highlight.
-    Key(kScanDown);
+    Key(scan::kDown);
     EXPECT_EQ(Cell(save->x + 12, save->y + 1), kSelectionBar);
     EXPECT_EQ(Cell(save->x + 17, dy), kMenuShadow);
     EXPECT_EQ(Cell(save->x + 17 + tw, dy + 1), kSelectionBar);
