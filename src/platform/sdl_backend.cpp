@@ -108,10 +108,18 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     int width = 0, height = 0;
     FrameSize(width, height);
     const int scale = ScaleFor(width, height);
+    width *= scale;
+    height *= scale;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Chromat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width * scale, height * scale, flags);
+    SDL_Rect screen;
+    if (fullscreen_ && SDL_GetDisplayBounds(0, &screen) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager to make it full-screen, the window covers the screen itself.
+        width = screen.w;
+        height = screen.h;
+    }
+    window_ = SDL_CreateWindow("Chromat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
     if (window_ == nullptr) return Fail(error, "cannot open a window");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ != nullptr && OnSoftwareRasteriser(renderer_)) {

@@ -223,3 +223,21 @@ finish
 echo "after SIGTERM: exit status $status (expected 143)"
 [[ "$status" == "143" ]] || fail "SIGTERM did not end the program"
 cmp -s "$demo/LODESTAR.DAT" "$work/run/LODESTAR.DAT" || fail "SIGTERM changed LODESTAR.DAT"
+
+echo "== --fullscreen covers the screen with the picture at the largest whole scale, centred"
+start --fullscreen
+echo "window ${win_w}x${win_h} at ($win_x,$win_y) (expected 1400x1050 at (0,0))"
+[[ "$win_w" == 1400 && "$win_h" == 1050 && "$win_x" == 0 && "$win_y" == 0 ]] ||
+    fail "the window does not cover the screen"
+# The 640 x 480 picture at scale 2, centred: shown() reads through the window's geometry.
+win_x=$(((1400 - 1280) / 2)) win_y=$(((1050 - 960) / 2)) win_w=1280 win_h=960
+desktop_shown=$(shown 40 240)
+strip_shown=$(shown 300 475)
+strip=$(convert "$work/scripted/question.png" -format "%[hex:p{300,475}]" info: | cut -c1-6)
+echo "desktop pixel (40,240) at scale 2, centred: $desktop_shown (expected 555555);" \
+    "status strip (300,475): $strip_shown (expected $strip)"
+[[ "${desktop_shown^^}" == "555555" && "${strip_shown^^}" == "${strip^^}" ]] ||
+    fail "the picture is not centred at scale 2"
+keys Escape
+finish
+[[ "$status" == "0" ]] || fail "exit status $status"
