@@ -5,6 +5,11 @@
 # Usage: e2e.sh CHROMAT CHROMAT_DAT DEMO_DIR
 set -euo pipefail
 
+# Under Xvfb the program ends up on SDL's software renderer anyway; asking for it at once keeps
+# Mesa out of the run: its unloaded driver leaves blocks LeakSanitizer cannot name, and its
+# start-up now and then kept the window from appearing for many seconds.
+export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
+
 chromat=$(realpath "$1")
 chromat_dat=$(realpath "$2")
 demo=$(realpath "$3")
@@ -44,14 +49,11 @@ start() {
     cp -r "${source:-$demo}" "$work/run"
     (cd "$work/run" && exec "$chromat" "$@" >stdout.txt 2>stderr.txt) &
     app_pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^Chromat$' 2>/dev/null | head -1) || true
-        [[ -n "$window" ]] && break
-        kill -0 "$app_pid" 2>/dev/null || fail "chromat ended before its window opened"
-        sleep 0.1
-    done
-    [[ -n "$window" ]] || fail "no window named Chromat"
+    find_window
+    # The first frame is presented once the program has started its display; by then SDL has
+    # also replaced the window it opened first when it chose its renderer.
+    sleep 1
+    find_window
     xdotool windowfocus --sync "$window"
     # The pointer goes outside the window, so that the window shows the screen without it.
     for _ in $(seq 20); do
@@ -60,10 +62,22 @@ start() {
         sleep 0.1
     done
     [[ "$(xdotool getmouselocation)" == "x:1 y:1 "* ]] || fail "the pointer cannot be moved"
-    # The first frame is presented once the program has started its display.
-    sleep 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
     win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+}
+
+# The program's mapped window, in $window; that of a program just ended may not be gone yet.
+find_window() {
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Chromat$' 2>/dev/null |
+            tail -1) || true
+        [[ -n "$window" ]] && return
+        kill -0 "$app_pid" 2>/dev/null || fail "chromat ended before its window opened"
+        sleep 0.1
+    done
+    fail "no window named Chromat; process $(grep State /proc/"$app_pid"/status 2>&1)," \
+        "windows: $(xwininfo -root -tree 2>&1 | grep -c -i chromat), Xvfb: $(tail -3 "$work/xvfb.log")"
 }
 
 keys() {
@@ -92,6 +106,31 @@ shown() {
     xwd -root -silent | convert xwd:- -format "%[hex:p{$px,$py}]" info: | cut -c1-6
 }
 
+# Waits up to 10 seconds for pixel (x, y) to show the colour given; prints what it shows.
+await_shown() {
+    local seen=""
+    for _ in $(seq 50); do
+        seen=$(shown "$1" "$2")
+        [[ "${seen^^}" == "${3^^}" ]] && break
+        sleep 0.2
+    done
+    echo "$seen"
+}
+
+# Waits up to 10 seconds for the window to show what the PNG given shows, scaled to 640 x 480
+# into the second file; prints how many pixels differ.
+await_screen() {
+    local differ=""
+    for _ in $(seq 25); do
+        xwd -root -silent | convert xwd:- -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
+            -sample 640x480 "$2"
+        differ=$(compare -metric AE "$2" "$1" null: 2>&1) || true
+        [[ "$differ" == "0" ]] && break
+        sleep 0.4
+    done
+    echo "$differ"
+}
+
 vi_value() {
     "$chromat_dat" show "$work/run/LODESTAR.DAT" | awk -v role="$1" '$2 == role { print $(NF-1) }'
 }
@@ -101,10 +140,9 @@ start
 # On a 1400 x 1050 screen the largest whole scale of 640 x 480 that fits is 2.
 [[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "window is ${win_w}x${win_h}, not 640x480 at 2"
 echo "window ${win_w}x${win_h} at ($win_x,$win_y), scale $((win_w / 640))"
-before=$(shown 40 240)
+before=$(await_shown 40 240 555555)
 keys alt+c Right Right Right Right Right Return alt+s
-sleep 0.5
-after=$(shown 40 240)
+after=$(await_shown 40 240 AA0000)
 keys Escape
 finish
 desktop=$(vi_value Desktop)
@@ -125,11 +163,8 @@ saved_default=$("$chromat_dat" show "$work/scripted/LODESTAR.DAT" | awk '$2 == "
 start
 keys alt+d
 python3 "$here/wm_close.py" "$window"
-sleep 0.5
+differ=$(await_screen "$work/scripted/question.png" "$work/question.png")
 kill -0 "$app_pid" 2>/dev/null || fail "chromat quit on the close button without asking"
-xwd -root -silent | convert xwd:- -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
-    -sample 640x480 "$work/question.png"
-differ=$(compare -metric AE "$work/question.png" "$work/scripted/question.png" null: 2>&1) || true
 echo "question box: $differ of 307200 pixels differ from the scripted run's shot (expected 0)"
 [[ "$differ" == "0" ]] || fail "the window does not show the question \"Save Changed Data?\""
 keys Escape
@@ -177,8 +212,11 @@ echo "640x480x256: window ${win_w}x${win_h}"
 [[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "the window is not at scale 2"
 # The radio button "800x600x256" of the editor's Mode group.
 xdotool mousemove --window "$window" $((283 * 2)) $((277 * 2)) click 1
-sleep 1.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ "$WIDTH" != 1280 ]] && break
+    sleep 0.2
+done
 echo "800x600x256: window ${WIDTH}x${HEIGHT} (expected 1600x1200)"
 [[ "$WIDTH" == 1600 && "$HEIGHT" == 1200 ]] || fail "the scale changed with the mode"
 xdotool mousemove 1 1
@@ -203,10 +241,7 @@ sleep 0.3
 xdotool mousemove --window "$window" $((170 * 2)) $((250 * 2)) click 1
 sleep 0.3
 xdotool mousemove 1 1
-sleep 0.5
-xwd -root -silent | convert xwd:- -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
-    -sample 640x480 "$work/dragged.png"
-differ=$(compare -metric AE "$work/dragged.png" "$work/dragged/dragged.png" null: 2>&1) || true
+differ=$(await_screen "$work/dragged/dragged.png" "$work/dragged.png")
 echo "after the drag: $differ of 307200 pixels differ from the scripted run's shot (expected 0)"
 [[ "$differ" == "0" ]] || fail "the window does not show what the scripted run shows"
 keys Escape
@@ -231,9 +266,9 @@ echo "window ${win_w}x${win_h} at ($win_x,$win_y) (expected 1400x1050 at (0,0))"
     fail "the window does not cover the screen"
 # The 640 x 480 picture at scale 2, centred: shown() reads through the window's geometry.
 win_x=$(((1400 - 1280) / 2)) win_y=$(((1050 - 960) / 2)) win_w=1280 win_h=960
-desktop_shown=$(shown 40 240)
-strip_shown=$(shown 300 475)
 strip=$(convert "$work/scripted/question.png" -format "%[hex:p{300,475}]" info: | cut -c1-6)
+desktop_shown=$(await_shown 40 240 555555)
+strip_shown=$(await_shown 300 475 "$strip")
 echo "desktop pixel (40,240) at scale 2, centred: $desktop_shown (expected 555555);" \
     "status strip (300,475): $strip_shown (expected $strip)"
 [[ "${desktop_shown^^}" == "555555" && "${strip_shown^^}" == "${strip^^}" ]] ||
