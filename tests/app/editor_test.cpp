@@ -5,9 +5,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/display_cycle.h"
-#include "resources/data_library.h"
-#include "tests/toolkit/core/control_test_support.h"
+#include "tests/app/demo_editor_test_support.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/dialogs/radio_button.h"
 
@@ -15,36 +13,11 @@ namespace {
 
 using resources::ColorRole;
 
-// The editor on the demo library, in a display cycle of its own.
-class EditorTest : public ToolkitTest {
+class EditorTest : public DemoEditorTest {
 protected:
-    void SetUp() override {
-        ToolkitTest::SetUp();
-        app::ResetAppState();
-        handle_ = resources::TheDataLibrary().openLibrary(std::string(CHROMAT_DEMO_DIR) +
-                                                          "/LODESTAR.DAT");
-        ASSERT_NE(handle_, 0);
-        app::TheAppState().libraryHandle = handle_;
-    }
-    void TearDown() override {
-        app::endDisplay();
-        resources::TheDataLibrary().closeLibrary(handle_);
-        resources::ResetDataLibrary();
-        app::ResetAppState();
-        ToolkitTest::TearDown();
-    }
-
-    static void Start(uint8_t mode) {
-        app::TheAppState().currentMode = mode;
-        app::startDisplay();
-        ASSERT_NE(app::TheAppState().editorWindow, nullptr);
-    }
-
     static void Key(uint8_t character, uint8_t scan) {
         platform::TheKeyboard().Push({scan, character});
     }
-
-    int handle_ = 0;
 };
 
 TEST_F(EditorTest, TheRoleListShowsTheLabelsInListOrderFromTheSavedSelection) {

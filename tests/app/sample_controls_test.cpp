@@ -7,8 +7,7 @@
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "app/editor.h"
-#include "resources/data_library.h"
-#include "tests/toolkit/core/control_test_support.h"
+#include "tests/app/demo_editor_test_support.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/drop_down_list.h"
 #include "toolkit/controls/list_box.h"
@@ -25,26 +24,12 @@ namespace {
 using toolkit::Control;
 using toolkit::MenuItem;
 
-// The editor on the demo library in 640x480x256, in a display cycle of its own.
-class SampleControlsTest : public ToolkitTest {
+// The editor on the demo library in 640x480x256.
+class SampleControlsTest : public DemoEditorTest {
 protected:
     void SetUp() override {
-        ToolkitTest::SetUp();
-        app::ResetAppState();
-        handle_ = resources::TheDataLibrary().openLibrary(std::string(CHROMAT_DEMO_DIR) +
-                                                          "/LODESTAR.DAT");
-        ASSERT_NE(handle_, 0);
-        app::TheAppState().libraryHandle = handle_;
-        app::TheAppState().currentMode = 25;
-        app::startDisplay();
-        ASSERT_NE(app::TheAppState().editorWindow, nullptr);
-    }
-    void TearDown() override {
-        app::endDisplay();
-        resources::TheDataLibrary().closeLibrary(handle_);
-        resources::ResetDataLibrary();
-        app::ResetAppState();
-        ToolkitTest::TearDown();
+        DemoEditorTest::SetUp();
+        Start(25);
     }
 
     // The first child of the sample window of type T.
@@ -56,8 +41,6 @@ protected:
         }
         return nullptr;
     }
-
-    int handle_ = 0;
 };
 
 TEST_F(SampleControlsTest, TheSampleWindowHasItsStatusStripAndMenuBar) {

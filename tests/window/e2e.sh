@@ -24,7 +24,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-[[ -n "${E2E_KEEP:-}" ]] && trap "kill \$app_pid \$xvfb_pid 2>/dev/null" EXIT
 
 fail() {
     echo "FAIL: $*" >&2
