@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/dos_file.h"
+#include "platform/report.h"
 
 namespace resources {
 
@@ -42,6 +43,7 @@ int DataLibrary::openLibrary(const std::string& path) {
     }
     cachedHandle_ = handle;
     firstBlock_ = true;
+    paths_[handle] = platform::FullPath(path);
     return handle;
 }
 
@@ -121,7 +123,13 @@ int DataLibrary::readMore(void* buffer, uint16_t count, int handle) {
 int DataLibrary::closeLibrary(int handle) {
     dos::Close(handle);
     forgetHandle(handle);
+    paths_.erase(handle);
     return 0;
+}
+
+std::string DataLibrary::pathOf(int handle) const {
+    const auto found = paths_.find(handle);
+    return found != paths_.end() ? found->second : std::string();
 }
 
 void DataLibrary::forgetHandle(int handle) {
