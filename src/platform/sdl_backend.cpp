@@ -94,8 +94,9 @@ bool ShowsNothing() {
 }
 
 bool NoDisplay(std::string* error) {
-    if (error != nullptr)
+    if (error != nullptr) {
         *error = "no display: set DISPLAY or WAYLAND_DISPLAY, or use --script FILE";
+    }
     return false;
 }
 
@@ -121,8 +122,9 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     // close request, which waits on the user while a box is open.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool asked = DriverAskedFor();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return asked ? Fail(error, "cannot start SDL") : NoDisplay(error);
+    }
     if (!asked && ShowsNothing()) return NoDisplay(error);
 
     fullscreen_ = options.fullscreen;
