@@ -44,6 +44,29 @@ private:
 
 using StartupRun = ChromatRun;
 
+// Runs the program with standard output on /dev/full, which takes no byte; its exit status,
+// and what it printed on standard error in err.
+int RunIntoFullDevice(const std::filesystem::path& dir, const char* option, std::string& err) {
+    const std::filesystem::path errFile = dir / "full-stderr.txt";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int full = ::open("/dev/full", O_WRONLY);
+        const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (full < 0 || errFd < 0) ::_exit(126);
+        ::dup2(full, STDOUT_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
+        ::execl(CHROMAT_EXE, CHROMAT_EXE, option, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int wstatus = 0;
+    if (pid < 0 || WaitForChild(pid, wstatus, std::chrono::seconds(30)) != ChildEnd::Exited) {
+        return -1;
+    }
+    std::ifstream in(errFile);
+    err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+}
+
 TEST_F(StartupRun, WithoutLodestarTheProgramSaysSoAndEndsWithStatusTwo) {
     RunResult run = RunScript(kScript);
     EXPECT_EQ(run.status, 2) << run.err;
@@ -119,6 +142,18 @@ TEST_F(StartupRun, WithoutADisplayTheProgramSaysSoAndEndsWithStatusTwo) {
     EXPECT_EQ(stale.status, 2) << stale.err;
     EXPECT_EQ(stale.out, "");
     EXPECT_NE(stale.err.find(kNoDisplay), std::string::npos) << stale.err;
+}
+
+TEST_F(StartupRun, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        std::string err;
+        EXPECT_EQ(RunIntoFullDevice(dir_, option, err), 1);
+        EXPECT_EQ(err, "chromat: cannot write to standard output: No space left on device\n");
+    }
+    const RunResult fine = RunProgram(dir_, CHROMAT_EXE, {"--version"});
+    EXPECT_EQ(fine.status, 0);
+    EXPECT_EQ(fine.out.rfind("chromat ", 0), 0u) << fine.out;
 }
 
 // A directory on the command line is where Lodestar's files and the export files are; the
