@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
+#include "resources/settings_entry.h"
 #include "tests/scenario/run_chromat.h"
 #include "tests/support/png_image.h"
 #include "toolkit/core/control.h"
@@ -168,25 +170,32 @@ TEST_F(CurrentColourRun, AnUnreadableTextIsNamedOnTheStripUntilItIsReadableAgain
 }
 
 TEST_F(CurrentColourRun, ARightClickPicksTheRoleThatPaintedThePixel) {
-    MakeLodestarInMode(25);
-    // The desktop, the editor's title bar, the face of its Change button right of the focus mark,
-    // the status strip away from its text; each role gets a colour of its own.
-    const RunResult run = RunScript(
-        "click 60 240 right\nkey Alt+C\n" + CellClick(5, 40) + "click 300 54 right\nkey Alt+C\n" +
-        CellClick(5, 41) + "click 209 376 right\nkey Alt+C\n" + CellClick(5, 42) +
-        "click 500 474 right\nkey Alt+C\n" + CellClick(5, 43) + "key Alt+S\nexit\n");
-    ASSERT_EQ(run.status, 0) << run.err;
-    const resources::ColorScheme stored = StoredSettings().scheme;
-    EXPECT_EQ(stored[ColorRole::Desktop], 40);
-    EXPECT_EQ(stored[ColorRole::ActiveTitleBar], 41);
-    EXPECT_EQ(stored[ColorRole::Control], 42);
-    EXPECT_EQ(stored[ColorRole::Dialog], 43);
-    resources::ColorScheme others = stored;
-    for (ColorRole role :
-         {ColorRole::Desktop, ColorRole::ActiveTitleBar, ColorRole::Control, ColorRole::Dialog}) {
-        others[role] = resources::ColorScheme()[role];
+    struct Case {
+        uint8_t mode;
+        int dialogY;
+        std::array<int, 4> cells;
+    };
+    // 640x480x16 keeps four bits a pixel, fewer than the roles need.
+    for (const Case c : {Case{25, 5, {40, 41, 42, 43}}, Case{18, 193, {4, 5, 6, 9}}}) {
+        MakeLodestarInMode(c.mode);
+        // The desktop, the editor's title bar, the face of its Change button right of the focus
+        // mark, the status strip away from its text; each role gets a colour of its own.
+        const RunResult run =
+            RunScript("click 60 240 right\nkey Alt+C\n" + CellClick(c.dialogY, c.cells[0]) +
+                      "click 300 54 right\nkey Alt+C\n" + CellClick(c.dialogY, c.cells[1]) +
+                      "click 209 376 right\nkey Alt+C\n" + CellClick(c.dialogY, c.cells[2]) +
+                      "click 500 474 right\nkey Alt+C\n" + CellClick(c.dialogY, c.cells[3]) +
+                      "key Alt+S\nexit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::array<ColorRole, 4> picked{ColorRole::Desktop, ColorRole::ActiveTitleBar,
+                                              ColorRole::Control, ColorRole::Dialog};
+        resources::ColorScheme expected;
+        if (resources::IsSixteenColourMode(c.mode)) {
+            resources::ApplySixteenColourReplacements(expected);
+        }
+        for (size_t i = 0; i < picked.size(); ++i) expected[picked[i]] = c.cells[i];
+        EXPECT_EQ(StoredSettings().scheme, expected) << "mode " << int(c.mode);
     }
-    EXPECT_EQ(others, resources::ColorScheme()) << "another role changed";
 }
 
 TEST_F(CurrentColourRun, UndoGoesBackToTheStartAndRedoBringsTheFirstChangeBack) {
