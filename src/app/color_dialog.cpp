@@ -139,8 +139,9 @@ uint16_t ContrastingIndex(uint16_t i, unsigned mode) {
 void MarkCurrentCell(toolkit::FrameWindow& dialog, const Cells& cells, int count, uint16_t value) {
     const unsigned mode = TheAppState().currentMode;
     for (int i = 0; i < count; ++i) {
-        if (cells[i] != nullptr)
+        if (cells[i] != nullptr) {
             cells[i]->markColour = ContrastingIndex(static_cast<uint16_t>(i), mode);
+        }
     }
     // The kit shows a value beyond the palette as the value's low bits.
     toolkit::ColorButton* current = cells[value % count];
