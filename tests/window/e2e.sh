@@ -140,7 +140,8 @@ start
 [[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "window is ${win_w}x${win_h}, not 640x480 at 2"
 echo "window ${win_w}x${win_h} at ($win_x,$win_y), scale $((win_w / 640))"
 before=$(await_shown 40 240 555555)
-keys alt+c Right Right Right Right Right Return alt+s
+# The grid opens with the cursor on the current colour, 8.
+keys alt+c Left Left Left Left Return alt+s
 after=$(await_shown 40 240 AA0000)
 keys Escape
 finish
