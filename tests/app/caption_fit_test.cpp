@@ -16,12 +16,14 @@
 #include "app/startup.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "platform/screen.h"
 #include "tests/app/demo_editor_test_support.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/group_frame.h"
 #include "toolkit/controls/push_button.h"
 #include "toolkit/core/frame_window.h"
+#include "toolkit/dialogs/popup_window.h"
 #include "toolkit/dialogs/static_text.h"
 
 namespace {
@@ -54,14 +56,19 @@ std::string Describe(const Box& b) {
     return out.str();
 }
 
-// Every control of a frame window, the frame first, through the windows among them; owned
-// frames are frames of their own.
-void Collect(toolkit::Control* c, std::vector<toolkit::Control*>& out) {
+// Every control of a frame window or an open menu, the frame first, through the windows
+// among them. Owned frames and menus are frames of their own; they stand over the others.
+void Collect(toolkit::Control* c, std::vector<toolkit::Control*>& out,
+             std::vector<toolkit::Window*>& menus) {
     out.push_back(c);
     toolkit::Window* w = c->AsWindow();
     if (w == nullptr) return;
     for (toolkit::Control* child = w->Children().First(); child != nullptr; child = child->next) {
-        Collect(child, out);
+        if (auto* menu = dynamic_cast<toolkit::PopupWindow*>(child)) {
+            if (menu->open != 0) menus.push_back(menu);
+        } else {
+            Collect(child, out, menus);
+        }
     }
 }
 
@@ -111,34 +118,40 @@ Box CaptionInk(toolkit::Control& c, const toolkit::Control& frame, bool wholeTex
     return ink;
 }
 
-// A caption stays on its own control (a push button's inside its bevel), inside the frame
-// below its title bar, off every other control and clear of every group frame's border; the
-// frame's title stays in its title bar, a group frame's caption between the group's corners.
-// Returns the number of captions measured.
-int CheckFrame(toolkit::FrameWindow& frame, const std::string& where) {
+// A caption stays on its own control (a push button's inside its bevel), inside its frame (a
+// frame window below its title bar and inside its border), off every other control and clear
+// of every group frame's border; a frame's title stays in its title bar, a group frame's
+// caption between the group's corners. Each control is measured once (ids are never reused);
+// returns the number measured, menus opened from this frame included.
+int CheckFrame(toolkit::Window& frame, const std::string& where, std::set<int32_t>& seen) {
     std::vector<toolkit::Control*> controls;
-    Collect(&frame, controls);
+    std::vector<toolkit::Window*> menus;
+    Collect(&frame, controls, menus);
+    auto* framed = dynamic_cast<toolkit::FrameWindow*>(&frame);
     int measured = 0;
     for (toolkit::Control* c : controls) {
-        // Closed menus and lists are not on the screen.
         const bool wholeText = dynamic_cast<toolkit::StaticText*>(c) != nullptr;
         const bool captioned = c->caption != nullptr && c->caption[0] != 0;
-        if (c->active == 0 || !(captioned || wholeText)) continue;
+        // Closed menus are not on the screen; an open frame under another is.
+        if ((c != &frame && c->active == 0) || !(captioned || wholeText)) continue;
+        if (!seen.insert(c->id).second) continue;
         const Box ink = CaptionInk(*c, frame, wholeText);
         if (ink.Empty()) continue;
         ++measured;
         const std::string what = where + ": " + Describe(*c) + ", " + Describe(ink);
-        if (c == &frame) {
-            const toolkit::FrameRectangle& bar = frame.titleBar;
-            EXPECT_TRUE(ink.Inside(bar.x, bar.y, bar.x + bar.width - 1, bar.y + bar.height - 1))
-                << what << " leaves the title bar";
-            continue;
+        int top = frame.y, border = 0;
+        if (framed != nullptr) {
+            const toolkit::FrameRectangle& bar = framed->titleBar;
+            if (c == &frame) {
+                EXPECT_TRUE(ink.Inside(bar.x, bar.y, bar.x + bar.width - 1, bar.y + bar.height - 1))
+                    << what << " leaves the title bar";
+                continue;
+            }
+            // Menu bars stand above the client area, so the title bar is the limit.
+            top = bar.y + bar.height;
+            border = framed->borderWidth;
         }
-        // Below the title bar and inside the border; menu bars stand above the client area.
-        const toolkit::FrameRectangle& bar = frame.titleBar;
-        const int border = frame.borderWidth;
-        EXPECT_TRUE(ink.Inside(frame.x + border, bar.y + bar.height,
-                               frame.x + frame.width - 1 - border,
+        EXPECT_TRUE(ink.Inside(frame.x + border, top, frame.x + frame.width - 1 - border,
                                frame.y + frame.height - 1 - border))
             << what << " leaves the window";
         const bool group = dynamic_cast<toolkit::GroupFrame*>(c) != nullptr;
@@ -146,7 +159,8 @@ int CheckFrame(toolkit::FrameWindow& frame, const std::string& where) {
         if (group) {
             EXPECT_TRUE(ink.x1 >= c->x + 2 && ink.x2 <= c->x + c->width - 3)
                 << what << " runs past its group's corners";
-        } else if (ink.Meets(c->x, c->y, c->x + c->width - 1, c->y + c->height - 1)) {
+        } else if (c != &frame &&
+                   ink.Meets(c->x, c->y, c->x + c->width - 1, c->y + c->height - 1)) {
             EXPECT_TRUE(ink.Inside(c->x + inset, c->y + inset, c->x + c->width - 1 - inset,
                                    c->y + c->height - 1 - inset))
                 << what << " crosses its control";
@@ -167,13 +181,13 @@ int CheckFrame(toolkit::FrameWindow& frame, const std::string& where) {
             }
         }
     }
+    for (toolkit::Window* menu : menus) measured += CheckFrame(*menu, where, seen);
     return measured;
 }
 
-// Every open frame on the screen not yet looked at (ids are never reused): the sample window,
-// the editor and what is open over it. Returns the number of captions measured.
+// Every open frame on the screen: the sample window, the editor and what is open over it.
 int CheckScreen(toolkit::FrameWindow& frame, const std::string& where, std::set<int32_t>& seen) {
-    int measured = seen.insert(frame.id).second ? CheckFrame(frame, where) : 0;
+    int measured = CheckFrame(frame, where, seen);
     for (toolkit::Control* owned = frame.OwnedFrames().First(); owned != nullptr;
          owned = owned->next) {
         auto* owner = dynamic_cast<toolkit::FrameWindow*>(owned);
@@ -182,11 +196,14 @@ int CheckScreen(toolkit::FrameWindow& frame, const std::string& where, std::set<
     return measured;
 }
 
-// One poll's worth of a walk through the program: a keystroke, or a look at the screen.
+// One poll's worth of a walk through the program: a keystroke, a click, or a look at the
+// screen.
 struct Step {
     uint8_t character = 0;
     uint8_t scan = 0;
-    const char* look = nullptr;  // what is on the screen, for a look
+    const char* look = nullptr;  // what is on the screen, for a look; "" for a button release
+    bool click = false;          // at (x, y) in the editor window
+    int x = 0, y = 0;
 };
 
 Step Key(uint8_t character, uint8_t scan) {
@@ -194,6 +211,9 @@ Step Key(uint8_t character, uint8_t scan) {
 }
 Step Look(const char* what) {
     return {0, 0, what};
+}
+Step Click(int x, int y) {
+    return {0, 0, nullptr, true, x, y};
 }
 
 constexpr Step kEsc{27, 0x01, nullptr}, kEnter{13, 0x1C, nullptr};
@@ -217,6 +237,15 @@ public:
         }
         const Step step = steps_.front();
         steps_.pop_front();
+        if (step.click) {
+            // Down at the place, then up: a click over two polls.
+            const toolkit::FrameWindow& editor = *app::TheAppState().editorWindow;
+            platform::TheMouse().MoveTo(editor.x + step.x, editor.y + step.y);
+            platform::TheMouse().SetButton(platform::MouseDriver::kLeft, step.look == nullptr);
+            if (step.look == nullptr) steps_.push_front({0, 0, "", true, step.x, step.y});
+            quiet_ = 3;
+            return;
+        }
         if (step.look == nullptr) {
             platform::TheKeyboard().Push({step.scan, step.character});
             quiet_ = 3;
@@ -224,7 +253,7 @@ public:
         }
         const std::string where =
             "mode " + std::to_string(app::TheAppState().currentMode) + ", " + step.look;
-        // Each look finds a window that is new on the screen, with its title at least.
+        // Each look finds captions it has not measured before: a new window or menu.
         EXPECT_GT(CheckScreen(*app::TheAppState().sampleWindow, where, seen_), 0) << where;
         // Back to the screen as the program left it, which the colour field reads from.
         app::TheAppState().sampleWindow->Draw();
@@ -261,6 +290,8 @@ std::deque<Step> Walk() {
         kDefault, kEsc, Look("save changed data?"), kEsc,
         kHelp, Look("help"), kSave, Look("help search"),
         Key('q', 0x10), Key('q', 0x10), kEnter, Look("text not found"), kEnter, kEsc,
+        // The menu bar keeps the focus after its menu, so this goes last.
+        Click(28, 33), Look("the sample menu"), kEsc,
     };
     // clang-format on
 }
