@@ -1,18 +1,19 @@
-# The two interface fonts are converted at build time from Adobe Helvetica 12 at 75 dpi as
-# Debian's xfonts-75dpi ships it (copyright Adobe Systems Incorporated and Digital Equipment
-# Corporation; their notice goes beside the converted files as FONT-NOTICE). The regular face
-# becomes the small-layout image SYSTM12.CFF, the bold face the large-layout image
-# SYSTM12B.CFF. No font data is kept in the repository.
-set(CHROMAT_FONT_REGULAR_PCF "/usr/share/fonts/X11/75dpi/helvR12-ISO8859-1.pcf.gz"
+# The two interface fonts are converted at build time from Adobe Helvetica at 100 dpi, 8 point
+# (11 pixels), as Debian's xfonts-100dpi ships it (copyright Adobe Systems Incorporated and
+# Digital Equipment Corporation; their notice goes beside the converted files as FONT-NOTICE).
+# Its figures are 6 pixels wide, so the longest mode label fits the 100-pixel column of the
+# Mode group, and its 11-pixel line keeps the help page open. The regular face becomes the
+# small-layout image SYSTM12.CFF, the bold face the large-layout image SYSTM12B.CFF. No font
+# data is kept in the repository.
+set(CHROMAT_REGULAR_PCF "/usr/share/fonts/X11/100dpi/helvR08-ISO8859-1.pcf.gz"
     CACHE FILEPATH "PCF font converted into the regular interface font (small layout)")
-set(CHROMAT_FONT_BOLD_PCF "/usr/share/fonts/X11/75dpi/helvB12-ISO8859-1.pcf.gz"
+set(CHROMAT_BOLD_PCF "/usr/share/fonts/X11/100dpi/helvB08-ISO8859-1.pcf.gz"
     CACHE FILEPATH "PCF font converted into the bold interface font (large layout)")
-set(CHROMAT_FONT_NOTICE_SOURCE "/usr/share/doc/xfonts-75dpi/copyright"
+set(CHROMAT_FONT_COPYRIGHT "/usr/share/doc/xfonts-100dpi/copyright"
     CACHE FILEPATH "Licence notice of the interface fonts")
-foreach(_font_input IN ITEMS CHROMAT_FONT_REGULAR_PCF CHROMAT_FONT_BOLD_PCF
-                             CHROMAT_FONT_NOTICE_SOURCE)
+foreach(_font_input IN ITEMS CHROMAT_REGULAR_PCF CHROMAT_BOLD_PCF CHROMAT_FONT_COPYRIGHT)
     if(NOT EXISTS "${${_font_input}}")
-        message(FATAL_ERROR "Font file ${${_font_input}} not found; install xfonts-75dpi "
+        message(FATAL_ERROR "Font file ${${_font_input}} not found; install xfonts-100dpi "
                             "(scripts/install-deps) or set ${_font_input}.")
     endif()
 endforeach()
@@ -42,13 +43,13 @@ function(chromat_convert_font pcf layout output)
         DEPENDS bdf-to-font "${pcf}"
         COMMENT "Converting font ${_name}")
 endfunction()
-chromat_convert_font("${CHROMAT_FONT_REGULAR_PCF}" small "${CHROMAT_FONT_REGULAR}")
-chromat_convert_font("${CHROMAT_FONT_BOLD_PCF}" large "${CHROMAT_FONT_BOLD}")
+chromat_convert_font("${CHROMAT_REGULAR_PCF}" small "${CHROMAT_FONT_REGULAR}")
+chromat_convert_font("${CHROMAT_BOLD_PCF}" large "${CHROMAT_FONT_BOLD}")
 add_custom_command(
     OUTPUT "${CHROMAT_FONT_NOTICE}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${_font_dir}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${CHROMAT_FONT_NOTICE_SOURCE}" "${CHROMAT_FONT_NOTICE}"
-    DEPENDS "${CHROMAT_FONT_NOTICE_SOURCE}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CHROMAT_FONT_COPYRIGHT}" "${CHROMAT_FONT_NOTICE}"
+    DEPENDS "${CHROMAT_FONT_COPYRIGHT}"
     COMMENT "Copying the fonts' licence notice")
 
 add_custom_target(chromat_fonts ALL

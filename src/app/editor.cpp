@@ -7,6 +7,7 @@
 #include "app/display_cycle.h"
 #include "app/help_actions.h"
 #include "app/sample_controls.h"
+#include "resources/scheme_conversion.h"
 #include "resources/settings_entry.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/group_frame.h"
@@ -167,6 +168,9 @@ void editorModeStep() {
         const toolkit::RadioButton* button = app.modeButtons[position];
         if (button != nullptr && button->checked != 0 && kModeTable[position] != app.currentMode) {
             app.pendingMode = kModeTable[position];
+            // The colours stay what the user sees, in the new family's terms.
+            app.liveScheme() =
+                resources::SchemeForMode(app.liveScheme(), app.currentMode, app.pendingMode);
             app.changed = 1;
             return;
         }

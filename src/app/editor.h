@@ -17,7 +17,8 @@ void teardownEditor();
 // the Change button, Alt+C, or a double click or Enter on a role. Its slot in the live scheme
 // is what the colour dialog edits.
 std::optional<resources::ColorRole> editorChangeStep();
-// The mode buttons (step 9): a checked button of another mode requests that mode.
+// The mode buttons (step 9): a checked button of another mode requests that mode; a mode of
+// the other family also converts the live scheme to the nearest colours it has.
 void editorModeStep();
 
 // The role a label of the role list stands for.

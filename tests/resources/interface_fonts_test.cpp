@@ -12,8 +12,8 @@ std::vector<uint8_t> ReadFile(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The two fonts converted from Helvetica 12 at build time, registered as the screen session
-// registers them.
+// The two fonts converted from Helvetica (11 pixels) at build time, registered as the screen
+// session registers them.
 class InterfaceFonts : public FontTest {
 protected:
     void SetUp() override {
@@ -37,19 +37,19 @@ protected:
 TEST_F(InterfaceFonts, LineHeightAndBaseline) {
     for (int slot : {regularSlot_, boldSlot_}) {
         Fonts().selectFont(slot);
-        EXPECT_EQ(Fonts().textHeight("ABCgjp", 6), 13) << slot;
-        EXPECT_EQ(Fonts().baselineRows(), 3) << slot;
+        EXPECT_EQ(Fonts().textHeight("ABCgjp", 6), 11) << slot;
+        EXPECT_EQ(Fonts().baselineRows(), 2) << slot;
         // Every character of printable ASCII is there, on the same line height.
         for (int c = 32; c < 127; ++c) {
             EXPECT_GE(Fonts().charWidth(c), 2) << slot << " " << c;
-            EXPECT_EQ(Fonts().charHeight(c), 13) << slot << " " << c;
+            EXPECT_EQ(Fonts().charHeight(c), 11) << slot << " " << c;
         }
     }
     Fonts().selectFont(regularSlot_);
     EXPECT_EQ(Fonts().charWidth(0xE9), Fonts().charWidth('?'));  // the small layout stops at 127
     Fonts().selectFont(boldSlot_);
-    EXPECT_EQ(Fonts().charWidth(0xE9), 7);    // bold e acute
-    EXPECT_EQ(Fonts().charHeight(0xC9), 15);  // E acute is taller than the line
+    EXPECT_EQ(Fonts().charWidth(0xE9), 6);    // bold e acute
+    EXPECT_EQ(Fonts().charHeight(0xC9), 13);  // E acute is taller than the line
     EXPECT_EQ(Fonts().charWidth(0x01), Fonts().charWidth('?'));
     EXPECT_EQ(Fonts().charWidth(0x85), Fonts().charWidth('?'));
 }
@@ -71,13 +71,14 @@ TEST_F(InterfaceFonts, TextSitsOnTheCursorRowWithTheHotKeyUnderlined) {
         const int hWidth = Fonts().charWidth('H');
         kit::MoveTo(100, 100);
         Fonts().DrawText("\x7fHag", 4);
-        // 'H' stands on the cursor row and reaches 9 rows up; 'g' hangs 3 rows below.
+        // 'H' stands on the cursor row and reaches 8 rows up; 'g' hangs 2 rows below.
         EXPECT_TRUE(Inked(100, 100 + hWidth - 1, 100)) << slot;
-        EXPECT_TRUE(Inked(100, 100 + hWidth - 1, 92)) << slot;
-        EXPECT_FALSE(Inked(100, 100 + hWidth - 1, 91)) << slot;
+        EXPECT_TRUE(Inked(100, 100 + hWidth - 1, 93)) << slot;
+        EXPECT_FALSE(Inked(100, 100 + hWidth - 1, 92)) << slot;
         EXPECT_FALSE(Inked(100, 100 + hWidth - 1, 101)) << slot;
         const int gLeft = 100 + hWidth + Fonts().charWidth('a');
-        EXPECT_TRUE(Inked(gLeft, gLeft + Fonts().charWidth('g') - 1, 103)) << slot;
+        EXPECT_TRUE(Inked(gLeft, gLeft + Fonts().charWidth('g') - 1, 102)) << slot;
+        EXPECT_FALSE(Inked(gLeft, gLeft + Fonts().charWidth('g') - 1, 103)) << slot;
         // The underline: two rows under the cursor, from the start of 'H' to 2 before its end.
         for (int x = 100; x <= 100 + hWidth - 2; ++x) EXPECT_NE(Cell(x, 102), 0) << slot << x;
         EXPECT_EQ(Cell(99, 102), 0) << slot;

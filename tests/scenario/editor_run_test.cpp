@@ -9,8 +9,9 @@ using EditorRun = ChromatRun;
 // The editor is centred: at (152, 47) on a 640 x 480 screen and at (232, 107) on 800 x 600.
 // The role list's rows are 19 pixels apart from y = 114 in the editor at (152, 47); the
 // selected row shows "Child Window Selected Background" (1) while the list has the focus.
+// The probe looks right of the labels of the first rows.
 std::string RowProbe(int editorX, int editorY, int row, int value) {
-    return "expect-pixel " + std::to_string(editorX + 30) + " " +
+    return "expect-pixel " + std::to_string(editorX + 200) + " " +
            std::to_string(editorY + 67 + 19 * row + 9) + " " + std::to_string(value) + "\n";
 }
 

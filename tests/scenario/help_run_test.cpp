@@ -203,7 +203,8 @@ TEST_F(HelpRun, APageLargerThanTheTextAreaIsClippedAtItsEdges) {
     const Image full = Shot("long.png");
     const Image little = Shot("short.png");
     // Right of the area and below it, from its edge lines to the window's border, the two
-    // pages look the same; inside, the long page's text reaches the area's last columns and rows.
+    // pages look the same; inside, the long page's text reaches the area's last columns, while
+    // its 25 lines, the most a page holds, end above the area's last rows.
     const int right = kTextArea.x + kTextArea.width;
     const int bottom = kTextArea.y + kTextArea.height;
     const Rect beside{right, kTextArea.y, kHelpX + 416 - right, kTextArea.height + 5};
@@ -213,7 +214,7 @@ TEST_F(HelpRun, APageLargerThanTheTextAreaIsClippedAtItsEdges) {
     const Rect lastColumns{right - 4, kTextArea.y, 4, kTextArea.height};
     const Rect lastRows{kTextArea.x, bottom - 4, kTextArea.width, 4};
     EXPECT_NE(Region(full, lastColumns), Region(little, lastColumns));
-    EXPECT_NE(Region(full, lastRows), Region(little, lastRows));
+    EXPECT_EQ(Region(full, lastRows), Region(little, lastRows));
 }
 
 TEST_F(HelpRun, WithoutAHelpFileThePagesAreEmpty) {

@@ -83,17 +83,17 @@ TEST_F(SampleControlsRun, ANewColourShowsOnTheOpenSampleControls) {
 
 TEST_F(SampleControlsRun, TheDropDownOpensOnTheFirstLineAndShowsThePickedOne) {
     MakeLodestarInMode(18);
-    // In the field, (294, 336) is ink of the "3" of "Sample Line 3" only.
+    // In the field, (278, 334) is ink of the "3" of "Sample Line 3" only.
     const RunResult run =
-        RunScript(Pixel(300, 358, 7) + Pixel(294, 336, 15) + kClickArrow +
+        RunScript(Pixel(300, 358, 7) + Pixel(278, 334, 15) + kClickArrow +
                   // "Sample Line 1" selected on the first row
                   Pixel(300, 358, 1) + Pixel(300, 377, 15) + "key Down\nkey Down\n" +
                   // scrolled: line 3 selected on the lower row; a click picks it
-                  Pixel(300, 377, 1) + "click 300 377\n" + Pixel(294, 336, 0) +
+                  Pixel(300, 377, 1) + "click 300 377\n" + Pixel(278, 334, 0) +
                   // the list is gone and the editor beneath painted again
                   Pixel(300, 358, 7) +
                   // Esc with the list open keeps the field and is not the editor's Cancel
-                  kClickArrow + "key Esc\n" + Pixel(300, 358, 7) + Pixel(294, 336, 0) + "exit\n");
+                  kClickArrow + "key Esc\n" + Pixel(300, 358, 7) + Pixel(278, 334, 0) + "exit\n");
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
