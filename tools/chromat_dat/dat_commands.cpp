@@ -1,13 +1,12 @@
 #include "dat_commands.h"
 
 #include <array>
-#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include "platform/dos_file.h"
+#include "output_file.h"
 #include "platform/palette.h"
 #include "project_assets.h"
 #include "resources/color_role.h"
@@ -27,14 +26,6 @@ using resources::DataLibrary;
 
 std::ostream& Error(std::ostream& err) {
     return err << "chromat-dat: ";
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-    out.close();
-    return !out.fail();
 }
 
 // The stored name up to its first zero.
@@ -67,35 +58,20 @@ int ListCommand(const std::string& file, std::ostream& out, std::ostream& err) {
 }
 
 int ExtractCommand(const std::string& file, const std::string& name, const std::string& outPath,
-                   std::ostream& err) {
-    DataLibrary library;
-    const int handle = library.openLibrary(file);
-    if (handle == 0) {
-        Error(err) << "cannot open " << file << "\n";
-        return kFailure;
-    }
-    const int32_t size = library.entrySize(name.c_str(), handle);
-    std::vector<uint8_t> data(size > 0 ? static_cast<size_t>(size) : 0);
-    const int read = size < 0 ? size
-                              : library.readEntry(name.c_str(), data.data(),
-                                                  static_cast<uint32_t>(data.size()), handle);
-    const DataLibrary::Name stored = library.currentEntry().name;
-    library.closeLibrary(handle);
-    if (read != DataLibrary::kOk) {
-        Error(err) << LibraryFailure(read, file, name.c_str()) << "\n";
-        return kFailure;
-    }
+                   bool force, std::ostream& err) {
+    DataLibrary::Name stored{};
+    const std::optional<std::vector<uint8_t>> data = ReadEntryData(file, name, stored, err);
+    if (!data) return kFailure;
     const std::string path = outPath.empty() ? NameOf(stored) : outPath;
-    if (outPath.empty() && (path == "." || path == ".." || path.find('/') != std::string::npos)) {
+    if (outPath.empty() && (path.empty() || path == "." || path == ".." || path == "-" ||
+                            path.find('/') != std::string::npos)) {
         Error(err) << "the entry's name " << resources::QuotedName(path)
                    << " is no file name here; give OUT\n";
         return kFailure;
     }
-    if (!WriteFile(path, data)) {
-        Error(err) << "cannot write " << path << "\n";
-        return kFailure;
-    }
-    return kSuccess;
+    // A name the library chose must not replace a file by surprise.
+    const Replace replace = outPath.empty() && !force ? Replace::Never : Replace::Any;
+    return WriteOutput(path, *data, replace, file, err) ? kSuccess : kFailure;
 }
 
 int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err) {
@@ -156,11 +132,7 @@ int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& err) {
         for (const std::string& problem : problems) err << "  " << problem << "\n";
         return kFailure;
     }
-    if (!WriteFile(outPath, image)) {
-        Error(err) << "cannot write " << outPath << "\n";
-        return kFailure;
-    }
-    return kSuccess;
+    return WriteOutput(outPath, image, Replace::Any, "", err) ? kSuccess : kFailure;
 }
 
 }  // namespace chromat_dat

@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "dat_commands.h"
+#include "output_file.h"
 #include "platform/backend.h"
 #include "platform/frame_renderer.h"
 #include "platform/headless_backend.h"
@@ -148,11 +149,12 @@ int PreviewCommand(const std::string& source, const std::string& outPath,
     platform::InstallBackend(nullptr);
 
     std::string error;
-    if (!platform::WritePng(outPath, SideBySide(frames), &error)) {
-        err << "chromat-dat: " << error << "\n";
+    std::vector<uint8_t> png;
+    if (!platform::EncodePng(SideBySide(frames), png, &error)) {
+        err << "chromat-dat: " << outPath << ": " << error << "\n";
         return kFailure;
     }
-    return kSuccess;
+    return WriteOutput(outPath, png, Replace::NotLodestar, source, err) ? kSuccess : kFailure;
 }
 
 }  // namespace chromat_dat

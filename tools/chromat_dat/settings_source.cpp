@@ -1,5 +1,6 @@
 #include "settings_source.h"
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 
@@ -17,7 +18,7 @@ using resources::SettingsEntry;
 std::optional<std::vector<uint8_t>> ReadImage(const std::string& file, std::ostream& err) {
     const int handle = dos::Open(file, dos::Access::ReadOnly);
     if (handle < 0) {
-        err << "chromat-dat: cannot open " << file << "\n";
+        err << "chromat-dat: cannot open " << file << ": " << dos::LastFailure() << "\n";
         return std::nullopt;
     }
     const long length = dos::Length(handle);
@@ -39,7 +40,7 @@ std::string LibraryFailure(int code, const std::string& file, const char* name) 
         case DataLibrary::kShortRead:
             return "the data of " + resources::QuotedName(name) + " runs past the end of " + file;
         default:
-            return "cannot read " + file;
+            return "cannot read " + file + ": " + dos::LastFailure();
     }
 }
 
@@ -48,7 +49,7 @@ std::optional<SettingsEntry> ReadLibrarySettings(const std::string& file, uint32
     DataLibrary library;
     const int handle = library.openLibrary(file);
     if (handle == 0) {
-        err << "chromat-dat: cannot open " << file << "\n";
+        err << "chromat-dat: cannot open " << file << ": " << dos::LastFailure() << "\n";
         return std::nullopt;
     }
     std::array<uint8_t, SettingsEntry::kBytes> bytes{};
@@ -65,6 +66,42 @@ std::optional<SettingsEntry> ReadLibrarySettings(const std::string& file, uint32
         return std::nullopt;
     }
     return SettingsEntry::FromBytes(bytes);
+}
+
+std::optional<std::vector<uint8_t>> ReadEntryData(const std::string& file, const std::string& name,
+                                                  DataLibrary::Name& stored, std::ostream& err) {
+    DataLibrary library;
+    const int handle = library.openLibrary(file);
+    if (handle == 0) {
+        err << "chromat-dat: cannot open " << file << ": " << dos::LastFailure() << "\n";
+        return std::nullopt;
+    }
+    int result = library.findEntry(name.c_str(), handle);
+    const DataLibrary::Entry entry = library.currentEntry();
+    const long length = result == DataLibrary::kOk ? dos::Length(handle) : 0;
+    std::vector<uint8_t> data;
+    if (result == DataLibrary::kOk && length < 0) result = DataLibrary::kIoError;
+    // What the entry claims is allocated only when the file holds it.
+    if (result == DataLibrary::kOk && uint64_t{entry.offset} + entry.size > uint64_t(length)) {
+        result = DataLibrary::kShortRead;
+    }
+    if (result == DataLibrary::kOk) {
+        data.resize(entry.size);
+        constexpr size_t kChunk = size_t{1} << 20;
+        for (size_t at = 0; at < data.size() && result == DataLibrary::kOk; at += kChunk) {
+            const int count = static_cast<int>(std::min(kChunk, data.size() - at));
+            const int n = dos::Read(handle, data.data() + at, count);
+            if (n < 0) result = DataLibrary::kIoError;
+            if (n >= 0 && n < count) result = DataLibrary::kShortRead;
+        }
+    }
+    library.closeLibrary(handle);
+    if (result != DataLibrary::kOk) {
+        err << "chromat-dat: " << LibraryFailure(result, file, name.c_str()) << "\n";
+        return std::nullopt;
+    }
+    stored = entry.name;
+    return data;
 }
 
 SourceKind KindOf(const std::string& file) {
@@ -84,7 +121,7 @@ std::optional<SettingsEntry> ReadSettingsSource(const std::string& file, std::os
     std::array<uint8_t, SettingsEntry::kBytes> bytes{};
     if (app::readFilePart(file, bytes.data(), 0, static_cast<uint16_t>(bytes.size())) !=
         static_cast<int>(bytes.size())) {
-        err << "chromat-dat: cannot read " << file << "\n";
+        err << "chromat-dat: cannot read " << file << ": " << dos::LastFailure() << "\n";
         return std::nullopt;
     }
     return SettingsEntry::FromBytes(bytes);

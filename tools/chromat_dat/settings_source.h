@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/data_library.h"
 #include "resources/settings_entry.h"
 
 namespace chromat_dat {
@@ -13,6 +14,12 @@ namespace chromat_dat {
 // The whole file, found as the program finds its files (any case for a bare name); nullopt
 // after a message on err.
 std::optional<std::vector<uint8_t>> ReadImage(const std::string& file, std::ostream& err);
+
+// The data of the entry name, read only when the file holds all of it, and in stored the name as
+// the directory holds it; nullopt after a message on err.
+std::optional<std::vector<uint8_t>> ReadEntryData(const std::string& file, const std::string& name,
+                                                  resources::DataLibrary::Name& stored,
+                                                  std::ostream& err);
 
 // Why a lookup or read of the library reader failed, as a user reads it.
 std::string LibraryFailure(int code, const std::string& file, const char* name);
