@@ -1,5 +1,6 @@
 #include "dat_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
 #include <optional>
@@ -34,24 +35,41 @@ std::string NameOf(const DataLibrary::Name& name) {
     return text.substr(0, text.find('\0'));
 }
 
-// A printable name without quotes, for the list's column.
-std::string ListedName(const std::string& name) {
-    const std::string quoted = resources::QuotedName(name);
+// A printable name without quotes, for the list's column. Bytes after the zero that ends the
+// name are shown too (the zeros as \x00), so that such a name stands out.
+std::string ListedName(const resources::DirectoryEntry& entry) {
+    const auto end = std::find_if(entry.rawName.rbegin(), entry.rawName.rend(),
+                                  [](uint8_t b) { return b != 0; });
+    const std::string stored(entry.rawName.begin(), end.base());
+    const std::string quoted = resources::QuotedName(stored);
     return quoted.substr(1, quoted.size() - 2);
+}
+
+size_t Digits(uint64_t n) {
+    return std::to_string(n).size();
 }
 
 }  // namespace
 
 int ListCommand(const std::string& file, std::ostream& out, std::ostream& err) {
-    const std::optional<std::vector<uint8_t>> image = ReadImage(file, err);
-    if (!image) return kFailure;
-    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(*image);
-    out << std::left << std::setw(14) << "NAME" << std::right << std::setw(10) << "OFFSET"
-        << std::setw(10) << "SIZE" << std::setw(7) << "BLOCK"
+    LibraryFile library;
+    if (!library.Open(file, err)) return kFailure;
+    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(library);
+    // Wide enough for the longest name and for offsets and sizes of ten digits.
+    size_t nameWidth = 14, numberWidth = 10;
+    for (const resources::DirectoryEntry& e : dir.entries) {
+        nameWidth = std::max(nameWidth, ListedName(e).size() + 2);
+        numberWidth = std::max({numberWidth, Digits(e.offset) + 1, Digits(e.size) + 1});
+    }
+    const auto width = [](size_t n) { return static_cast<int>(n); };
+    out << std::left << std::setw(width(nameWidth)) << "NAME" << std::right
+        << std::setw(width(numberWidth)) << "OFFSET" << std::setw(width(numberWidth)) << "SIZE"
+        << std::setw(7) << "BLOCK"
         << "\n";
     for (const resources::DirectoryEntry& e : dir.entries) {
-        out << std::left << std::setw(14) << ListedName(e.name) << std::right << std::setw(10)
-            << e.offset << std::setw(10) << e.size << std::setw(7) << e.block << "\n";
+        out << std::left << std::setw(width(nameWidth)) << ListedName(e) << std::right
+            << std::setw(width(numberWidth)) << e.offset << std::setw(width(numberWidth)) << e.size
+            << std::setw(7) << e.block << "\n";
     }
     for (const std::string& problem : dir.problems) Error(err) << file << ": " << problem << "\n";
     return dir.problems.empty() ? kSuccess : kFailure;
@@ -101,12 +119,12 @@ int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err) {
 }
 
 int CheckCommand(const std::string& file, std::ostream& out, std::ostream& err) {
-    const std::optional<std::vector<uint8_t>> image = ReadImage(file, err);
-    if (!image) return kFailure;
-    const std::vector<std::string> problems = resources::CheckLibrary(*image);
+    LibraryFile library;
+    if (!library.Open(file, err)) return kFailure;
+    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(library);
+    const std::vector<std::string> problems = resources::CheckLibrary(library, dir);
     for (const std::string& problem : problems) out << file << ": " << problem << "\n";
     if (!problems.empty()) return kFailure;
-    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(*image);
     out << file << ": ok (" << dir.entries.size() << " entries in " << dir.blockOffsets.size()
         << (dir.blockOffsets.size() == 1 ? " directory block)\n" : " directory blocks)\n");
     return kSuccess;

@@ -65,9 +65,9 @@ public:
 private:
     // The program would stop on a library it cannot start from; the preview says why instead.
     bool Check(const std::string& source, std::ostream& err) {
-        const std::optional<std::vector<uint8_t>> image = ReadImage(source, err);
-        if (!image) return false;
-        const std::vector<std::string> problems = resources::CheckLibrary(*image);
+        LibraryFile library;
+        if (!library.Open(source, err)) return false;
+        const std::vector<std::string> problems = resources::CheckLibrary(library);
         if (!problems.empty()) {
             err << "chromat-dat: " << source << " is no sound library to draw with:\n";
             for (const std::string& problem : problems) err << "  " << problem << "\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <ostream>
 
 #include "app/file_helpers.h"
@@ -15,22 +16,33 @@ namespace chromat_dat {
 using resources::DataLibrary;
 using resources::SettingsEntry;
 
-std::optional<std::vector<uint8_t>> ReadImage(const std::string& file, std::ostream& err) {
-    const int handle = dos::Open(file, dos::Access::ReadOnly);
-    if (handle < 0) {
+LibraryFile::~LibraryFile() {
+    if (handle_ > 0) dos::Close(handle_);
+}
+
+bool LibraryFile::Open(const std::string& file, std::ostream& err) {
+    handle_ = dos::Open(file, dos::Access::ReadOnly);
+    const long length = handle_ > 0 ? dos::Length(handle_) : -1;
+    if (length < 0) {
         err << "chromat-dat: cannot open " << file << ": " << dos::LastFailure() << "\n";
-        return std::nullopt;
+        return false;
     }
-    const long length = dos::Length(handle);
-    std::vector<uint8_t> image(length > 0 ? static_cast<size_t>(length) : 0);
-    const int n =
-        length >= 0 ? dos::Read(handle, image.data(), static_cast<int>(image.size())) : -1;
-    dos::Close(handle);
-    if (n != static_cast<int>(image.size())) {
-        err << "chromat-dat: cannot read " << file << "\n";
-        return std::nullopt;
+    size_ = static_cast<uint64_t>(length);
+    return true;
+}
+
+bool LibraryFile::Read(uint64_t offset, size_t count, std::vector<uint8_t>& out) {
+    out.clear();
+    if (offset >= size_) return true;
+    out.resize(static_cast<size_t>(std::min<uint64_t>(count, size_ - offset)));
+    if (out.size() > static_cast<size_t>(INT_MAX) ||
+        dos::SeekTo(handle_, static_cast<long>(offset), dos::Seek::Start) < 0) {
+        return false;
     }
-    return image;
+    const int n = dos::Read(handle_, out.data(), static_cast<int>(out.size()));
+    if (n < 0) return false;
+    out.resize(static_cast<size_t>(n));
+    return true;
 }
 
 std::string LibraryFailure(int code, const std::string& file, const char* name) {
