@@ -55,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> names{resources::kSettingsEntryName, resources::kRegularFontName,
                                    resources::kBoldFontName};
     names.insert(names.end(), std::begin(resources::kIconNames), std::end(resources::kIconNames));
+    // The walk leaves out unused slots (all-zero names), which only an empty name would find.
     for (size_t i = 0; i < directory.entries.size() && i < 8; ++i) {
-        names.push_back(directory.entries[i].name);
+        if (!directory.entries[i].name.empty()) names.push_back(directory.entries[i].name);
     }
     const int again = library.openLibrary(path);
     for (const std::string& name : names) {

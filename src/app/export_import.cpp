@@ -71,7 +71,7 @@ void exportSettings() {
     for (;;) {
         if (!AskName("Export", name, path)) return;
         if (IsLodestarFile(path)) {
-            reportFailure("write", path, "it is one of Lodestar's own files");
+            reportFailure("write", dos::Resolve(path), "it is one of Lodestar's own files");
             Error(kLodestarFile);
             continue;
         }

@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/file_helpers.h"
+#include "app/settings_file.h"
 #include "platform/dos_file.h"
 #include "resources/data_library.h"
 #include "resources/library_entries.h"
@@ -84,6 +85,10 @@ int Start(const DisplayCycles& runDisplayCycles) {
     AppState& state = TheAppState();
     state.helpPath = HelpPath();
 
+    // A save that a kill stopped with the read-only attribute cleared is put right first.
+    if (std::string reason; !restoreInterruptedSave("LODESTAR.DAT", reason)) {
+        reportFailure("make read-only again", dos::Resolve("LODESTAR.DAT"), reason);
+    }
     state.libraryHandle = resources::TheDataLibrary().openLibrary("LODESTAR.DAT");
     if (state.libraryHandle == 0) return Fail(kNoLodestar, 0);
 

@@ -155,7 +155,14 @@ int Open(const std::string& name, Access access) {
     if (platform::FileOperationFails("open")) return Injected();
     if (access == Access::ReadWrite && platform::TheFaults().openWrite) return Injected();
     const int fd = OpenFd(name, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
-    return fd < 0 ? -1 : AddHandle(fd);
+    if (fd < 0) return -1;
+    // The read-only attribute holds for root as well, who could open the file anyway.
+    struct stat st;
+    if (access == Access::ReadWrite && fstat(fd, &st) == 0 && (st.st_mode & kAllWrite) == 0) {
+        close(fd);
+        return Fail(std::strerror(EACCES));
+    }
+    return AddHandle(fd);
 }
 
 int Create(const std::string& name) {

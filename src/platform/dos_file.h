@@ -25,7 +25,8 @@ inline constexpr uint16_t kDirectory = 0x10;
 inline constexpr uint16_t kArchive = 0x20;
 
 // Open an existing regular file, without blocking (a directory, FIFO or device is refused);
-// -1 on failure.
+// -1 on failure. A read-only file (no write permission at all) is not opened for writing,
+// even by root.
 int Open(const std::string& name, Access access);
 // Create or truncate a regular file for writing (permission read and write); -1 on failure.
 // Whole files are written with WriteWholeFile (platform/whole_file.h) instead.

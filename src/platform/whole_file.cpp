@@ -242,4 +242,33 @@ bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std:
     return true;
 }
 
+bool SetMark(const std::string& path, std::string& reason) {
+    const int fd =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        reason = Reason(errno);
+        return false;
+    }
+    struct stat st;
+    bool made = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!made) {
+        reason = "not a regular file";
+    } else if (fsync(fd) != 0) {
+        reason = Reason(errno);
+        made = false;
+    }
+    close(fd);
+    if (made) SyncDirectory(path);
+    return made;
+}
+
+bool HasMark(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void RemoveMark(const std::string& path) {
+    if (HasMark(path)) unlink(path.c_str());
+}
+
 }  // namespace dos

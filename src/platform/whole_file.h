@@ -21,4 +21,11 @@ std::string WriteTarget(const std::string& name);
 // was, and reason says why in a few words ("Permission denied", "not a regular file").
 bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std::string& reason);
 
+// An empty file that marks a state to survive a kill: created unless it is there (never
+// through a symbolic link) and synced with its directory. Marks are not counted by the fault
+// countdown. False with reason set when it cannot be made.
+bool SetMark(const std::string& path, std::string& reason);
+bool HasMark(const std::string& path);
+void RemoveMark(const std::string& path);
+
 }  // namespace dos

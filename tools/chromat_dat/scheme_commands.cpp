@@ -104,9 +104,17 @@ int SchemeImportCommand(const std::string& target, const std::string& textFile, 
         // Only a sound "vi" is rewritten; this says what is wrong with any other.
         uint32_t size = 0;
         if (!ReadLibrarySettings(target, size, err)) return kFailure;
-        if (!app::writeSettingsEntry(target, *entry)) {
-            err << "chromat-dat: cannot write \"vi\" of " << target << "\n";
-            return kFailure;
+        std::string reason;
+        switch (app::writeSettingsEntry(target, *entry, reason)) {
+            case app::EntryWrite::NotWritten:
+                err << "chromat-dat: cannot write \"vi\" of " << target << ": " << reason << "\n";
+                return kFailure;
+            case app::EntryWrite::AttributeNotRestored:
+                err << "chromat-dat: \"vi\" of " << target
+                    << " rewritten, but it cannot be made read-only again: " << reason << "\n";
+                return kFailure;
+            case app::EntryWrite::Written:
+                break;
         }
         out << target << ": \"vi\" rewritten\n";
         return kSuccess;
