@@ -97,10 +97,13 @@ void importSettings() {
         if (!AskName("Import", name, typed)) return;
         std::string path;
         if (!dos::FindNormalFile(typed, &path)) {
+            reportFailure("import", dos::Resolve(typed),
+                          dos::Exists(typed) ? "not a regular file" : "No such file or directory");
             Error("File not found.");
         } else if (const long length = FileLength(path); length < 0) {
             Error("Error reading file.");
         } else if (length != static_cast<long>(bytes.size())) {
+            reportFailure("import", path, std::to_string(length) + " bytes, not 63");
             Error("File is not an exported file.");
         } else if (readFilePart(path, bytes.data(), 0, static_cast<uint16_t>(bytes.size())) !=
                    static_cast<int>(bytes.size())) {
