@@ -151,6 +151,20 @@ std::string Resolve(const std::string& name) {
     return found.empty() ? name : prefix + found;
 }
 
+std::string StoredName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = path.substr(prefix.size());
+    DIR* dir = opendir(prefix.empty() ? "." : prefix.c_str());
+    if (dir == nullptr) return path;
+    bool exact = false;
+    while (const dirent* entry = readdir(dir)) exact = exact || base == entry->d_name;
+    closedir(dir);
+    if (exact) return path;
+    const std::string found = FindIgnoringCase(prefix.empty() ? "." : prefix, base);
+    return found.empty() ? path : prefix + found;
+}
+
 int Open(const std::string& name, Access access) {
     if (platform::FileOperationFails("open")) return Injected();
     if (access == Access::ReadWrite && platform::TheFaults().openWrite) return Injected();

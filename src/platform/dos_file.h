@@ -56,6 +56,11 @@ bool Exists(const std::string& name);
 // matches).
 std::string Resolve(const std::string& name);
 
+// The path with its last component spelled as its directory holds it: a file system without
+// case (FAT) finds a file under any case, and a file replaced under another spelling would
+// change its name.
+std::string StoredName(const std::string& path);
+
 // Which file a name or an open handle is, to tell whether two of them are the same file.
 struct FileId {
     dev_t device = 0;

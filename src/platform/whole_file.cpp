@@ -170,7 +170,7 @@ std::string WriteTarget(const std::string& name) {
         const std::string to(link, static_cast<size_t>(n));
         path = to[0] == '/' ? to : Beside(path, to);
     }
-    return path;
+    return StoredName(path);
 }
 
 bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std::string& reason) {
