@@ -86,7 +86,7 @@ TEST_F(SchemeTool, ExportThenImportGivesBackTheSameBytes) {
         RoundTrip("RANDOM.SCH", "BACK.SCH");
         EXPECT_EQ(ReadFile("BACK.SCH"), bytes) << "round " << round;
     }
-    EXPECT_EQ(VisibleFiles().find(".chromat-new"), std::string::npos) << VisibleFiles();
+    EXPECT_EQ(VisibleFiles().find(".chromat-"), std::string::npos) << VisibleFiles();
 }
 
 TEST_F(SchemeTool, ShowWritesTheTextOnStandardOutput) {
