@@ -70,7 +70,8 @@ std::string readOnlyMark(const std::string& path) {
 
 bool restoreInterruptedSave(const std::string& path, std::string& reason) {
     const std::string mark = readOnlyMark(path);
-    if (!dos::HasMark(mark)) return true;
+    // Without the library there is nothing to put right (yet).
+    if (!dos::HasMark(mark) || !dos::Exists(path)) return true;
     uint16_t attributes = 0;
     if (!dos::GetAttributes(path, attributes) ||
         !dos::SetAttributes(path, attributes | dos::kReadOnly)) {

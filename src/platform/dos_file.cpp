@@ -259,7 +259,7 @@ long Length(int handle) {
 bool GetAttributes(const std::string& name, uint16_t& attributes) {
     if (platform::FileOperationFails("get attributes")) return Injected() == 0;
     struct stat st;
-    if (stat(Resolve(name).c_str(), &st) != 0) return false;
+    if (stat(Resolve(name).c_str(), &st) != 0) return FailWithErrno() == 0;
     attributes = 0;
     if ((st.st_mode & kAllWrite) == 0) attributes |= kReadOnly;
     if (S_ISDIR(st.st_mode)) attributes |= kDirectory;
@@ -273,7 +273,7 @@ bool SetAttributes(const std::string& name, uint16_t attributes) {
     if (platform::FileOperationFails("set attributes")) return Injected() == 0;
     const std::string path = Resolve(name);
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return false;
+    if (stat(path.c_str(), &st) != 0) return FailWithErrno() == 0;
     mode_t mode = st.st_mode & 07777;
     if (attributes & kReadOnly) {
         mode &= ~kAllWrite;
