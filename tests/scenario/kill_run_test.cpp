@@ -39,6 +39,9 @@ protected:
     void SetUp() override {
         if (access(kStrace, X_OK) != 0) GTEST_SKIP() << "strace is not installed";
         ChromatRun::SetUp();
+        if (RunProgram(dir_, kStrace, {"-qq", "-o", "/dev/null", "/bin/true"}).status != 0) {
+            GTEST_SKIP() << "strace cannot trace here";
+        }
         // LeakSanitizer cannot work under ptrace.
         const char* options = std::getenv("ASAN_OPTIONS");
         setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(),
