@@ -1,5 +1,6 @@
 # The demo Lodestar directory: a library built by chromat-dat from the project's own assets and
-# the demo's lodestar.str. The README's first command runs the program in it.
+# the demo's lodestar.str, in 640x480x256, from where every mode and both colour dialogs can be
+# reached. The README's first command runs the program in it.
 set(CHROMAT_DEMO_DIR "${PROJECT_BINARY_DIR}/demo")
 set(_demo_str "${PROJECT_SOURCE_DIR}/assets/lodestar.str")
 if(NOT EXISTS "${_demo_str}")
@@ -9,7 +10,7 @@ endif()
 add_custom_command(
     OUTPUT "${CHROMAT_DEMO_DIR}/LODESTAR.DAT"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${CHROMAT_DEMO_DIR}"
-    COMMAND chromat-dat build "${CHROMAT_DEMO_DIR}/LODESTAR.DAT"
+    COMMAND chromat-dat build "${CHROMAT_DEMO_DIR}/LODESTAR.DAT" --mode 25
     DEPENDS chromat-dat
     COMMENT "Building the demo's LODESTAR.DAT")
 add_custom_command(

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,42 +12,63 @@
 #include "platform/backend.h"
 #include "platform/dos_file.h"
 #include "platform/headless_backend.h"
+#include "platform/report.h"
 #include "platform/sdl_backend.h"
+
+namespace {
+
+// Help and version text that did not reach its reader is a failure, as for any filter.
+int Print(const std::string& text) {
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    platform::ReportError(std::string("cannot write to standard output: ") + std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::CommandLine commandLine = app::ParseCommandLine(args);
-    const std::string helpPath = app::HelpPath();
-    const std::string usage = app::UsageText(helpPath, dos::Exists(helpPath));
     switch (commandLine.action) {
-        case app::CommandLine::Action::Help:
-            std::cout << usage;
-            return 0;
+        case app::CommandLine::Action::Help: {
+            const std::string helpPath = app::HelpPath();
+            return Print(app::UsageText(helpPath, dos::Exists(helpPath)));
+        }
         case app::CommandLine::Action::Version:
-            std::cout << app::VersionText();
-            return 0;
+            return Print(app::VersionText());
         case app::CommandLine::Action::Invalid:
-            std::cerr << "chromat: " << commandLine.error << "\n\n" << usage;
+            platform::ReportError(commandLine.error);
             return 2;
         case app::CommandLine::Action::Run:
             break;
     }
 
+    // The script is named relative to where the program was started, so it is read first.
     if (commandLine.script) {
         auto backend = platform::LoadHeadlessScript(*commandLine.script, std::cerr);
         if (!backend) return 5;
         platform::InstallBackend(std::move(backend));
-    } else {
+    }
+    if (commandLine.directory && chdir(commandLine.directory->c_str()) != 0) {
+        platform::ReportError("cannot work in '" + *commandLine.directory +
+                              "': " + std::strerror(errno));
+        return 2;
+    }
+    // The window opens only once the start-up checks have passed.
+    const auto openWindow = [&commandLine] {
         std::string error;
         auto backend = platform::MakeSdlBackend(
             {.scale = commandLine.scale, .fullscreen = commandLine.fullscreen}, &error);
         if (!backend) {
-            std::cerr << "chromat: " << error << "\n";
-            return 2;
+            platform::ReportError(error);
+            return false;
         }
         platform::InstallBackend(std::move(backend));
-    }
-    const int status = app::Start(app::runDisplayCycles);
+        return true;
+    };
+    const int status = commandLine.script ? app::Start(app::runDisplayCycles)
+                                          : app::Start(app::runDisplayCycles, openWindow);
     platform::InstallBackend(nullptr);
     return status;
 }

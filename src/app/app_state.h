@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/label_store.h"
+#include "app/scheme_history.h"
 #include "resources/color_scheme.h"
 #include "resources/settings_entry.h"
 
@@ -24,6 +25,7 @@ class MenuItem;
 class PopupMenu;
 class PushButton;
 class RadioButton;
+class StaticText;
 }  // namespace toolkit
 
 namespace app {
@@ -55,6 +57,8 @@ struct AppState {
     int changed = 0;
     // The full-screen window behind the editor; owned by the display cycle that built it.
     toolkit::DesktopWindow* sampleWindow = nullptr;
+    // The text on the sample window's status strip, owned by the strip; null without one.
+    toolkit::StaticText* stripText = nullptr;
     // The editor, an owned frame of the sample window, which destroys it if it is still there.
     toolkit::FrameWindow* editorWindow = nullptr;
     // The editor's controls, owned by the editor window; null when there is no editor.
@@ -87,6 +91,8 @@ struct AppState {
     std::string_view currentLabel;
     // The settings as last read from or written to the data library.
     resources::SettingsEntry savedEntry;
+    // Every scheme and mode shown since start-up, across the display cycles.
+    SchemeHistory history;
 
     // The scheme every drawing routine reads; it is the toolkit's global, not a copy.
     resources::ColorScheme& liveScheme() const { return resources::TheLiveScheme(); }

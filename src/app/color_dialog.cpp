@@ -7,6 +7,7 @@
 #include "app/color_field.h"
 #include "app/display_cycle.h"
 #include "platform/kit.h"
+#include "resources/contrast.h"
 #include "resources/settings_entry.h"
 #include "toolkit/controls/color_button.h"
 #include "toolkit/controls/desktop_window.h"
@@ -123,6 +124,32 @@ PaletteOutcome PalettePass(toolkit::FrameWindow& dialog, toolkit::PushButton* ca
     return outcome;
 }
 
+// Black or white, whichever stands out more on cell i: the keyboard cursor and the mark of the
+// current colour are drawn in it, so both show on every cell.
+uint16_t ContrastingIndex(uint16_t i, unsigned mode) {
+    constexpr uint16_t kBlack = 0, kWhite = 15;
+    const platform::Rgb face = resources::ShownColour(i, mode);
+    return resources::ContrastRatio(face, resources::ShownColour(kBlack, mode)) >=
+                   resources::ContrastRatio(face, resources::ShownColour(kWhite, mode))
+               ? kBlack
+               : kWhite;
+}
+
+// The cell showing the slot's colour is marked and has the keyboard cursor.
+void MarkCurrentCell(toolkit::FrameWindow& dialog, const Cells& cells, int count, uint16_t value) {
+    const unsigned mode = TheAppState().currentMode;
+    for (int i = 0; i < count; ++i) {
+        if (cells[i] != nullptr) {
+            cells[i]->markColour = ContrastingIndex(static_cast<uint16_t>(i), mode);
+        }
+    }
+    // The kit shows a value beyond the palette as the value's low bits.
+    toolkit::ColorButton* current = cells[value % count];
+    if (current == nullptr) return;
+    current->marked = true;
+    dialog.SetFocusChild(current);
+}
+
 struct RgbDialog {
     toolkit::FrameWindow* window = nullptr;
     std::array<toolkit::SpinField*, 3> fields{};  // red, green, blue
@@ -198,6 +225,7 @@ void chooseColor(uint16_t& slot) {
         const auto index = static_cast<uint16_t>(i);
         if (cells[i] != nullptr) cells[i]->setColours(index, index, index, index, 0);
     }
+    MarkCurrentCell(*dialog, cells, count, slot);
     dialog->Show();
     PaletteOutcome outcome = PaletteOutcome::kGoOn;
     while (outcome == PaletteOutcome::kGoOn) {

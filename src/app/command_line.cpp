@@ -1,10 +1,16 @@
 #include "app/command_line.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace app {
 
 namespace {
+
+constexpr int kLargestScale = 16;
 
 CommandLine Invalid(std::string why) {
     CommandLine result;
@@ -16,69 +22,113 @@ CommandLine Invalid(std::string why) {
 std::optional<int> ParseScale(const std::string& text) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 16) {
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 ||
+        value > kLargestScale) {
         return std::nullopt;
     }
     return value;
+}
+
+// Why DIR cannot be worked in; empty when it is a directory.
+std::string DirectoryProblem(const std::string& directory) {
+    struct stat st;
+    if (stat(directory.c_str(), &st) != 0) return std::strerror(errno);
+    return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
+}
+
+bool TakesValue(const std::string& name) {
+    return name == "--scale" || name == "--script";
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--help" || arg == "-h") {
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            if (result.directory) {
+                return Invalid("one directory only, not '" + *result.directory + "' and '" + arg +
+                               "' (try --help)");
+            }
+            const std::string problem = DirectoryProblem(arg);
+            if (!problem.empty()) return Invalid("cannot work in '" + arg + "': " + problem);
+            result.directory = arg;
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        std::optional<std::string> value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (TakesValue(name) && i + 1 < args.size()) {
+            value = args[++i];
+        }
+        if (name == "--help" || name == "-h" || name == "--version" || name == "--fullscreen") {
+            if (value) return Invalid("option '" + name + "' takes no value (try --help)");
+        }
+        if (name == "--help" || name == "-h") {
             result.action = CommandLine::Action::Help;
             return result;
-        } else if (arg == "--version") {
+        } else if (name == "--version") {
             result.action = CommandLine::Action::Version;
             return result;
-        } else if (arg == "--script") {
-            if (!hasValue) return Invalid("--script needs a file");
-            result.script = args[++i];
-        } else if (arg == "--scale") {
-            if (!hasValue) return Invalid("--scale needs a number");
-            const std::optional<int> scale = ParseScale(args[++i]);
-            if (!scale) return Invalid("--scale takes a whole number from 1 to 16");
-            result.scale = *scale;
-        } else if (arg == "--fullscreen") {
+        } else if (name == "--fullscreen") {
             result.fullscreen = true;
+        } else if (name == "--script") {
+            if (!value || value->empty())
+                return Invalid("option '--script' needs a file (try --help)");
+            result.script = *value;
+        } else if (name == "--scale") {
+            if (!value) return Invalid("option '--scale' needs a number (try --help)");
+            const std::optional<int> scale = ParseScale(*value);
+            if (!scale) {
+                return Invalid("--scale takes a whole number from 1 to 16, not '" + *value + "'");
+            }
+            result.scale = *scale;
         } else {
-            return Invalid("unknown argument: " + arg);
+            return Invalid("unknown option '" + name + "' (try --help)");
         }
     }
     return result;
 }
 
 std::string UsageText(const std::string& helpPath, bool helpFound) {
-    return "Usage: chromat [--scale N] [--fullscreen]\n"
-           "       chromat --script FILE\n"
+    return "Usage: chromat [--scale N] [--fullscreen] [DIR]\n"
+           "       chromat --script FILE [DIR]\n"
            "       chromat --help | --version\n"
            "\n"
            "Edits the colours and video mode of the Lodestar boot manager, kept in\n"
-           "LODESTAR.DAT in the current directory.\n"
+           "LODESTAR.DAT in DIR (default: the current directory).\n"
            "\n"
            "  --scale N      window scale, 1 to 16 (default: the largest that fits)\n"
            "  --fullscreen   use the whole screen\n"
            "  --script FILE  run without a window, with input and checks from FILE\n"
            "  --help         show this text\n"
            "  --version      show the version\n"
+           "Options take their value as --scale=N or --scale N.\n"
            "\n"
            "Files:\n"
-           "  LODESTAR.DAT   Lodestar's data file, in the current directory; its settings\n"
-           "                 entry \"vi\" holds the colours and the video mode, and is the only\n"
-           "                 part Chromat changes\n"
-           "  lodestar.str   Lodestar's settings, in the current directory, read for its video\n"
-           "                 hint (V, S or C)\n"
+           "  LODESTAR.DAT   Lodestar's data file, in DIR; its settings entry \"vi\" holds\n"
+           "                 the colours and the video mode, and is the only part Chromat\n"
+           "                 changes\n"
+           "  lodestar.str   Lodestar's settings, in DIR, read for its video hint (V, S or C)\n"
+           "  export files   named in the Export and Import boxes, relative to DIR\n"
            "  CHROMAT.HLP    the help file, beside the program or in ../share/chromat/:\n"
            "                 " +
            helpPath + (helpFound ? "\n" : " (missing: help shows empty pages)\n") +
            "\n"
-           "Exit status: 0 normal end, 1 after the error screen, 2 start-up failure or bad\n"
-           "arguments; scripted runs add 3 (script ended first), 4 (a check failed) and\n"
-           "5 (script rejected).\n";
+           "Start-up failures print their message on standard output and the file and the\n"
+           "reason on standard error; so do failed saves, reads, exports and imports.\n"
+           "\n"
+           "Exit status: 0 normal end, 1 after the error screen, 2 start-up failure, no\n"
+           "display or bad arguments; scripted runs add 3 (script ended first), 4 (a check\n"
+           "failed) and 5 (script rejected).\n";
 }
 
 std::string VersionText() {

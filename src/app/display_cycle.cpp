@@ -7,8 +7,11 @@
 #include "app/editor.h"
 #include "app/export_import.h"
 #include "app/help_actions.h"
+#include "app/role_picker.h"
 #include "app/sample_controls.h"
 #include "app/save_actions.h"
+#include "app/scheme_history.h"
+#include "app/status_strip.h"
 #include "platform/close_request.h"
 #include "resources/color_role.h"
 #include "toolkit/controls/desktop_window.h"
@@ -34,6 +37,7 @@ constexpr const char* kSampleTitle = "Inactive Title Bar Text";
 void runDisplayCycles() {
     AppState& app = TheAppState();
     startDisplay();
+    recordShownState();
     while (editorStep() != 0) {
         if (app.pendingMode != 0) {
             endDisplay();
@@ -41,6 +45,9 @@ void runDisplayCycles() {
             app.pendingMode = 0;
             startDisplay();
         }
+        // After the restart, so that a change of mode is one step of the history.
+        recordShownState();
+        updateStatusStrip();
     }
     endDisplay();
 }
@@ -71,6 +78,7 @@ void endDisplay() {
         delete app.sampleWindow;
         app.sampleWindow = nullptr;
     }
+    app.stripText = nullptr;
     toolkit::StopSession();
 }
 
@@ -99,6 +107,8 @@ int editorStep() {
     editorSaveStep();
     editorExportStep();
     editorModeStep();
+    editorUndoStep();
+    editorPickStep();
     if (app.okButton != nullptr && app.okButton->WasCommanded() && saveSettings() != 0) {
         teardownEditor();
         return 0;

@@ -71,7 +71,7 @@ void exportSettings() {
     for (;;) {
         if (!AskName("Export", name, path)) return;
         if (IsLodestarFile(path)) {
-            reportFailure("write", dos::Resolve(path), "it is one of Lodestar's own files");
+            reportFailure("write", path, "it is one of Lodestar's own files");
             Error(kLodestarFile);
             continue;
         }
@@ -97,7 +97,7 @@ void importSettings() {
         if (!AskName("Import", name, typed)) return;
         std::string path;
         if (!dos::FindNormalFile(typed, &path)) {
-            reportFailure("import", dos::Resolve(typed),
+            reportFailure("import", typed,
                           dos::Exists(typed) ? "not a regular file" : "No such file or directory");
             Error("File not found.");
         } else if (const long length = FileLength(path); length < 0) {

@@ -1,11 +1,9 @@
 #include "app/file_helpers.h"
 
-#include <filesystem>
-#include <iostream>
 #include <span>
-#include <system_error>
 
 #include "platform/dos_file.h"
+#include "platform/report.h"
 #include "platform/whole_file.h"
 
 namespace app {
@@ -36,11 +34,8 @@ int writeWholeFile(const std::string& path, const void* buffer, uint16_t count) 
 }
 
 void reportFailure(const char* action, const std::string& path, const std::string& reason) {
-    std::error_code noPath;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, noPath);
-    std::cerr << "chromat: cannot " << action << " "
-              << (noPath ? path : absolute.lexically_normal().string()) << ": " << reason
-              << std::endl;
+    platform::ReportError(std::string("cannot ") + action + " " + platform::FullPath(path) + ": " +
+                          reason);
 }
 
 }  // namespace app

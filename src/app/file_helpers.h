@@ -14,7 +14,8 @@ int readFilePart(const std::string& path, void* buffer, uint32_t offset, uint16_
 // after the reason on standard error.
 int writeWholeFile(const std::string& path, const void* buffer, uint16_t count);
 
-// One line on standard error: "chromat: cannot ACTION /absolute/path: REASON".
+// One line on standard error (platform::ReportError): "chromat: cannot ACTION /absolute/path:
+// REASON".
 void reportFailure(const char* action, const std::string& path, const std::string& reason);
 
 }  // namespace app

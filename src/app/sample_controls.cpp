@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/app_state.h"
+#include "app/status_strip.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/drop_down_list.h"
 #include "toolkit/controls/list_box.h"
@@ -38,7 +39,12 @@ void addSampleStrip() {
     toolkit::DesktopWindow* window = TheAppState().sampleWindow;
     if (window == nullptr) return;
     auto* strip = new (std::nothrow) toolkit::StatusBar(window, kStripHeight);
-    if (strip != nullptr) new (std::nothrow) toolkit::StaticText(strip, 2, 3, -1, kSample);
+    // The strip names the selected role; the text is the static text's own copy.
+    TheAppState().stripText = nullptr;
+    if (strip != nullptr) {
+        TheAppState().stripText =
+            new (std::nothrow) toolkit::StaticText(strip, 2, 3, -1, statusStripText().c_str());
+    }
     auto* bar = new (std::nothrow) toolkit::MenuBar(window, 0);
     if (bar == nullptr) return;
     auto* title = new (std::nothrow) toolkit::MenuItem(bar, kSampleMenu, toolkit::kMenuItemBar);

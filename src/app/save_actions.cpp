@@ -38,13 +38,13 @@ int saveSettings() {
     std::string reason;
     const EntryWrite outcome = writeSettingsEntry(kLibraryName, app.savedEntry, reason);
     if (outcome == EntryWrite::NotWritten) {
-        reportFailure("write", dos::Resolve(kLibraryName), reason);
+        reportFailure("write", kLibraryName, reason);
         showError(app.editorWindow, "Error", "Unable to save data.");
         return 0;
     }
     app.changed = 0;
     if (outcome == EntryWrite::AttributeNotRestored) {
-        reportFailure("make read-only again", dos::Resolve(kLibraryName), reason);
+        reportFailure("make read-only again", kLibraryName, reason);
         showError(app.editorWindow, "Error", kNotReadOnly);
     }
     return 1;

@@ -8,6 +8,7 @@
 #include "app/file_helpers.h"
 #include "app/settings_file.h"
 #include "platform/dos_file.h"
+#include "platform/report.h"
 #include "resources/data_library.h"
 #include "resources/library_entries.h"
 #include "resources/settings_entry.h"
@@ -20,28 +21,50 @@ constexpr const char* kNoLodestar = "The default directory must contain Lodestar
 constexpr const char* kOldLodestar =
     "Chromat will only work with Lodestar version 1.28b or later.\n";
 constexpr int kStartupFailed = 2;
+constexpr const char* kLibraryName = "LODESTAR.DAT";
+constexpr const char* kSettingsName = "lodestar.str";
 
 // Only the first 80 bytes of lodestar.str are read, into a larger zero-filled buffer, so the
 // text read always ends in a zero.
 constexpr uint16_t kSettingsBytes = 80;
 constexpr size_t kSettingsBuffer = 100;
 
-int Fail(const char* message, int libraryHandle) {
+// The message as the system prints it, then on standard error what failed and why.
+int Fail(const char* message, int libraryHandle, const std::string& reason) {
     std::cout << message << std::flush;
+    platform::ReportError(reason);
     if (libraryHandle != 0) resources::TheDataLibrary().closeLibrary(libraryHandle);
     TheAppState().libraryHandle = 0;
     return kStartupFailed;
 }
 
+std::string Unreadable(const char* name) {
+    const std::string why = platform::WhyUnreadable(name);
+    return why.empty() ? "cannot read " + platform::FullPath(name)
+                       : "cannot open " + platform::FullPath(name) + ": " + why;
+}
+
+std::string SettingsEntryFailure(int result) {
+    const std::string library = platform::FullPath(kLibraryName);
+    const std::string entry = std::string("\"") + resources::kSettingsEntryName + "\"";
+    switch (result) {
+        case resources::DataLibrary::kNotFound:
+            return library + " has no settings entry " + entry;
+        case resources::DataLibrary::kShortRead:
+            return "the entry " + entry + " of " + library + " runs past the end of the file";
+        default:
+            return "cannot read the entry " + entry + " of " + library;
+    }
+}
+
 // Reads "vi" over the entry as it stands (built-in at start-up), so that an entry shorter than
-// 63 bytes leaves the rest of it unchanged.
-bool ReadSettingsEntry(int libraryHandle, resources::SettingsEntry& entry) {
+// 63 bytes leaves the rest of it unchanged. The library's result code.
+int ReadSettingsEntry(int libraryHandle, resources::SettingsEntry& entry) {
     std::array<uint8_t, resources::SettingsEntry::kBytes> bytes = entry.ToBytes();
     const int result = resources::TheDataLibrary().readEntry(
         resources::kSettingsEntryName, bytes.data(), bytes.size(), libraryHandle);
-    if (result != resources::DataLibrary::kOk) return false;
-    entry = resources::SettingsEntry::FromBytes(bytes);
-    return true;
+    if (result == resources::DataLibrary::kOk) entry = resources::SettingsEntry::FromBytes(bytes);
+    return result;
 }
 
 }  // namespace
@@ -81,29 +104,35 @@ uint8_t VideoFlagsFromSettings(std::string_view text) {
     }
 }
 
-int Start(const DisplayCycles& runDisplayCycles) {
+int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay) {
     AppState& state = TheAppState();
     state.helpPath = HelpPath();
 
     // A save that a kill stopped with the read-only attribute cleared is put right first.
-    if (std::string reason; !restoreInterruptedSave("LODESTAR.DAT", reason)) {
-        reportFailure("make read-only again", dos::Resolve("LODESTAR.DAT"), reason);
+    if (std::string reason; !restoreInterruptedSave(kLibraryName, reason)) {
+        reportFailure("make read-only again", kLibraryName, reason);
     }
-    state.libraryHandle = resources::TheDataLibrary().openLibrary("LODESTAR.DAT");
-    if (state.libraryHandle == 0) return Fail(kNoLodestar, 0);
+    state.libraryHandle = resources::TheDataLibrary().openLibrary(kLibraryName);
+    if (state.libraryHandle == 0) return Fail(kNoLodestar, 0, Unreadable(kLibraryName));
 
     std::array<char, kSettingsBuffer> settings{};
-    if (readFilePart("lodestar.str", settings.data(), 0, kSettingsBytes) == 0) {
-        return Fail(kNoLodestar, state.libraryHandle);
+    if (readFilePart(kSettingsName, settings.data(), 0, kSettingsBytes) == 0) {
+        return Fail(kNoLodestar, state.libraryHandle, Unreadable(kSettingsName));
     }
     state.videoFlags = VideoFlagsFromSettings(std::string_view(settings.data(), settings.size()));
 
-    if (!ReadSettingsEntry(state.libraryHandle, state.savedEntry)) {
-        return Fail(kOldLodestar, state.libraryHandle);
+    const int read = ReadSettingsEntry(state.libraryHandle, state.savedEntry);
+    if (read != resources::DataLibrary::kOk) {
+        return Fail(kOldLodestar, state.libraryHandle, SettingsEntryFailure(read));
     }
     state.liveScheme() = state.savedEntry.scheme;
     state.currentMode = state.savedEntry.mode;
 
+    if (openDisplay && !openDisplay()) {
+        resources::TheDataLibrary().closeLibrary(state.libraryHandle);
+        state.libraryHandle = 0;
+        return kStartupFailed;
+    }
     runDisplayCycles();
     resources::TheDataLibrary().closeLibrary(state.libraryHandle);
     state.libraryHandle = 0;

@@ -10,10 +10,15 @@ namespace app {
 
 // What runs once start-up has succeeded, until the editor closes: the display cycles.
 using DisplayCycles = std::function<void()>;
+// Opens the display the cycles run on; false, having said why on standard error, when there
+// is none.
+using OpenDisplay = std::function<bool()>;
 
-// The program: the start-up checks with their messages on standard output, then the display
-// cycles, then the library closed. Returns the exit status: 2 after a start-up failure, else 0.
-int Start(const DisplayCycles& runDisplayCycles);
+// The program: the start-up checks with their messages on standard output (and on standard
+// error the file and the reason), then the display opened, then the display cycles, then the
+// library closed. Returns the exit status: 2 after a start-up failure or without a display,
+// else 0.
+int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay = nullptr);
 
 // The help file beside the given executable: its directory and CHROMAT.HLP, in whatever case
 // the directory holds it.

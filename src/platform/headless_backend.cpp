@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -230,6 +231,17 @@ std::unique_ptr<HeadlessBackend> LoadHeadlessScript(const std::string& path, std
     if (!script) {
         err << error << "\n";
         return nullptr;
+    }
+    // Screenshots and text dumps land where the run was started, even when the program then
+    // works in another directory.
+    std::error_code noCwd;
+    const std::filesystem::path started = std::filesystem::current_path(noCwd);
+    for (ScriptStep& step : script->steps) {
+        const bool writes =
+            step.kind == ScriptStep::Kind::Shot || step.kind == ScriptStep::Kind::Text;
+        if (writes && !noCwd && std::filesystem::path(step.text).is_relative()) {
+            step.text = (started / step.text).string();
+        }
     }
     return std::make_unique<HeadlessBackend>(std::move(*script));
 }

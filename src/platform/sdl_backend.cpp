@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -79,6 +80,26 @@ bool Fail(std::string* error, const char* what) {
     return false;
 }
 
+bool DriverAskedFor() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver != nullptr && *driver != '\0';
+}
+
+// Without a display SDL falls back to drivers that show nothing; unless the user asked for one,
+// the program would then wait on questions nobody sees.
+bool ShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr || std::string_view(driver) == "offscreen" ||
+           std::string_view(driver) == "dummy";
+}
+
+bool NoDisplay(std::string* error) {
+    if (error != nullptr) {
+        *error = "no display: set DISPLAY or WAYLAND_DISPLAY, or use --script FILE";
+    }
+    return false;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() : keys_(std::make_unique<SdlKeys>()) {}
@@ -100,7 +121,11 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     // SIGINT and SIGTERM end the program as they end any other; SDL would turn them into a
     // close request, which waits on the user while a box is open.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(error, "cannot start SDL");
+    const bool asked = DriverAskedFor();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return asked ? Fail(error, "cannot start SDL") : NoDisplay(error);
+    }
+    if (!asked && ShowsNothing()) return NoDisplay(error);
 
     fullscreen_ = options.fullscreen;
     autoScale_ = options.scale <= 0;
@@ -110,7 +135,8 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     const int scale = ScaleFor(width, height);
     width *= scale;
     height *= scale;
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    // Shown once the screen has its first mode, at that mode's size.
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     SDL_Rect screen;
     if (fullscreen_ && SDL_GetDisplayBounds(0, &screen) == 0) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -175,6 +201,7 @@ void SdlBackend::ModeChanged() {
     const Screen& screen = TheScreen();
     if (!InTextMode()) TheMouse().SetLimits(screen.Width(), screen.Height());
     FitToScreen();
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
 }
 
 bool SdlBackend::DrainEvents() {

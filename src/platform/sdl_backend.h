@@ -80,7 +80,9 @@ private:
     uint64_t shownAtMs_ = 0;
 };
 
-// nullptr, with the reason in *error, when SDL cannot open a window.
+// nullptr, with the reason in *error, when SDL cannot open a window or finds no display that
+// shows one (its offscreen and dummy drivers count only when SDL_VIDEODRIVER asks for them).
+// The window stays hidden until the screen is first given a video mode.
 std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options, std::string* error);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/dos_file.h"
+#include "platform/report.h"
 
 namespace resources {
 
@@ -55,6 +56,7 @@ int DataLibrary::openLibrary(const std::string& path) {
     }
     cachedHandle_ = handle;
     firstBlock_ = true;
+    paths_[handle] = platform::FullPath(path);
     return handle;
 }
 
@@ -123,7 +125,13 @@ int DataLibrary::readMore(void* buffer, uint16_t count, int handle) {
 int DataLibrary::closeLibrary(int handle) {
     dos::Close(handle);
     forgetHandle(handle);
+    paths_.erase(handle);
     return 0;
+}
+
+std::string DataLibrary::pathOf(int handle) const {
+    const auto found = paths_.find(handle);
+    return found != paths_.end() ? found->second : std::string();
 }
 
 void DataLibrary::forgetHandle(int handle) {

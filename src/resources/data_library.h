@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ public:
     // Reads at the current position: kOk, kIoError, or -2 when fewer bytes arrived.
     int readMore(void* buffer, uint16_t count, int handle);
     int closeLibrary(int handle);
+    // The absolute path an open handle was opened from, for messages; empty for another.
+    std::string pathOf(int handle) const;
     // The block buffer no longer belongs to a handle that its owner closes by itself.
     void forgetHandle(int handle);
 
@@ -77,6 +80,7 @@ private:
     Entry current_;
     int cachedHandle_ = 0;
     bool firstBlock_ = false;
+    std::map<int, std::string> paths_;  // of the handles openLibrary gave and that are open
 };
 
 // The program's one reader.

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "app/editor.h"
+#include "app/status_strip.h"
 #include "tests/app/demo_editor_test_support.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/drop_down_list.h"
@@ -52,7 +53,11 @@ TEST_F(SampleControlsTest, TheSampleWindowHasItsStatusStripAndMenuBar) {
     EXPECT_EQ(strip->width, window.width);
     const auto* text = dynamic_cast<const toolkit::StaticText*>(strip->Children().First());
     ASSERT_NE(text, nullptr);
-    EXPECT_STREQ(text->Line(0), "Sample");
+    // It names the selected role with its value and colour, and follows the selection.
+    EXPECT_STREQ(text->Line(0), "Desktop: 8 (#555555)");
+    app::TheAppState().roleList->selectIndex(1);
+    app::updateStatusStrip();
+    EXPECT_STREQ(text->Line(0), "Active Title Bar: 1 (#0000AA)");
     EXPECT_EQ(text->x, strip->x + 2);
     EXPECT_EQ(text->y, strip->y + 3);
     EXPECT_EQ(text->align, -1);

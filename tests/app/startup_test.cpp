@@ -1,11 +1,14 @@
 #include "app/startup.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "platform/dos_file.h"
+#include "platform/faults.h"
 #include "resources/data_library.h"
 #include "resources/library_builder.h"
 #include "resources/settings_entry.h"
@@ -160,45 +163,97 @@ TEST_F(Startup, AShortSettingsEntryLeavesTheRestBuiltInAndALongOneIsCut) {
 }
 
 TEST_F(Startup, EachFailureNamesItsCauseAndClosesTheLibrary) {
+    enum class Library { Missing, Complete, NoVi, Directory, Dangling, Unreadable, BadBlock };
     struct Case {
         const char* what;
-        bool library;
+        Library library;
         bool settings;
-        bool vi;
         long keep;  // bytes of the library kept; -1 = all
         const char* output;
+        std::string reason;  // standard error, after "chromat: " and the directory
     };
-    const Case cases[] = {
-        {"no LODESTAR.DAT", false, true, true, -1, kNoLodestar},
-        {"no lodestar.str", true, false, true, -1, kNoLodestar},
-        {"no vi entry", true, true, false, -1, kOldLodestar},
+    const std::string dir = dir_.string();
+    std::vector<Case> cases = {
+        {"no LODESTAR.DAT", Library::Missing, true, -1, kNoLodestar,
+         "cannot open " + dir + "/LODESTAR.DAT: No such file or directory"},
+        {"LODESTAR.DAT a directory", Library::Directory, true, -1, kNoLodestar,
+         "cannot open " + dir + "/LODESTAR.DAT: Is a directory"},
+        {"LODESTAR.DAT a link to nothing", Library::Dangling, true, -1, kNoLodestar,
+         "cannot open " + dir +
+             "/LODESTAR.DAT: No such file or directory (a broken symbolic link)"},
+        {"the directory block unreadable", Library::BadBlock, true, -1, kNoLodestar,
+         "cannot read " + dir + "/LODESTAR.DAT"},
+        {"no lodestar.str", Library::Complete, false, -1, kNoLodestar,
+         "cannot open " + dir + "/lodestar.str: No such file or directory"},
+        {"no vi entry", Library::NoVi, true, -1, kOldLodestar,
+         dir + "/LODESTAR.DAT has no settings entry \"vi\""},
         // The directory block, "font" and 20 of the 63 bytes of "vi".
-        {"vi data past the end of the file", true, true, true, 792 + 4 + 20, kOldLodestar},
-        {"an empty LODESTAR.DAT", true, true, true, 0, kOldLodestar},
+        {"vi data past the end of the file", Library::Complete, true, 792 + 4 + 20, kOldLodestar,
+         "the entry \"vi\" of " + dir + "/LODESTAR.DAT runs past the end of the file"},
+        {"an empty LODESTAR.DAT", Library::Complete, true, 0, kOldLodestar,
+         dir + "/LODESTAR.DAT has no settings entry \"vi\""},
     };
+    // Root reads every file whatever its permissions.
+    if (geteuid() != 0) {
+        cases.push_back({"LODESTAR.DAT unreadable", Library::Unreadable, true, -1, kNoLodestar,
+                         "cannot open " + dir + "/LODESTAR.DAT: Permission denied"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir_ / "LODESTAR.DAT");
         std::filesystem::remove_all(dir_ / "lodestar.str");
-        if (c.library) {
+        if (c.library == Library::Directory) std::filesystem::create_directory("LODESTAR.DAT");
+        if (c.library == Library::Dangling) {
+            std::filesystem::create_symlink("elsewhere/LODESTAR.DAT", "LODESTAR.DAT");
+        }
+        if (c.library != Library::Missing && c.library != Library::Directory &&
+            c.library != Library::Dangling) {
             resources::LibraryBuilder builder;
             builder.Add("systm12.cff", "font");
-            if (c.vi) builder.Add("vi", EntryBytes(StoredEntry()));
+            if (c.library != Library::NoVi) builder.Add("vi", EntryBytes(StoredEntry()));
             std::vector<uint8_t> bytes = builder.Build();
             if (c.keep >= 0) bytes.resize(static_cast<size_t>(c.keep));
             MakeFile("LODESTAR.DAT", std::string(bytes.begin(), bytes.end()));
+        }
+        if (c.library == Library::Unreadable) {
+            std::filesystem::permissions("LODESTAR.DAT", std::filesystem::perms::none);
         }
         if (c.settings) MakeFile("lodestar.str", "LODESTAR /S");
         app::ResetAppState();
         const int next = NextHandle();
         seen_ = {};
+        // The open succeeds and the read of the first directory block fails.
+        if (c.library == Library::BadBlock) platform::ArmFileFault(2, false);
 
+        testing::internal::CaptureStderr();
         EXPECT_EQ(Run(), 2);
+        const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(output_, c.output);
+        EXPECT_NE(err.find("chromat: " + c.reason + "\n"), std::string::npos) << err;
         EXPECT_FALSE(seen_.ran);
         EXPECT_EQ(app::TheAppState().libraryHandle, 0);
+        platform::ResetFaults();
         EXPECT_EQ(NextHandle(), next);
     }
+}
+
+TEST_F(Startup, WithoutADisplayTheLibraryIsClosedAndTheCyclesNeverRun) {
+    MakeLibrary("LODESTAR.DAT", EntryBytes(StoredEntry()));
+    MakeFile("lodestar.str", "");
+    const int next = NextHandle();
+    bool asked = false;
+    testing::internal::CaptureStdout();
+    const int status = app::Start([this] { seen_.ran = true; },
+                                  [&asked] {
+                                      asked = app::TheAppState().libraryHandle != 0;
+                                      return false;
+                                  });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(status, 2);
+    EXPECT_TRUE(asked) << "the display is opened with the library open, after the checks";
+    EXPECT_FALSE(seen_.ran);
+    EXPECT_EQ(app::TheAppState().libraryHandle, 0);
+    EXPECT_EQ(NextHandle(), next);
 }
 
 }  // namespace

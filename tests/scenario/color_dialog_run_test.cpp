@@ -77,12 +77,19 @@ TEST_F(ColorDialogRun, ArrowKeysWalkTheGridAndEnterChooses) {
         std::vector<std::string> keys;
         uint16_t desktop;  // 8, the built-in value, when the keys end on Cancel
     };
+    // The cursor starts on the current colour, 8; on Cancel the keys act as from no cell.
     const std::vector<Case> cases = {
-        {25, {"Up"}, 248},          {25, {"Down", "Right"}, 9},
-        {25, {"Left"}, 255},        {25, {"Right", "Right", "Down"}, 17},
-        {25, {"Right", "Up"}, 8},   {25, {"Left", "Right"}, 8},
-        {25, {"Left", "Down"}, 8},  {18, {"Left", "Left"}, 14},
-        {18, {"Right", "Down"}, 8}, {18, {"Left", "Up"}, 8},
+        {25, {"Up"}, 8},
+        {25, {"Up", "Up"}, 248},
+        {25, {"Down"}, 24},
+        {25, {"Left"}, 7},
+        {25, {"Right", "Right", "Down"}, 26},
+        {25, {"Up", "Down"}, 8},
+        {25, {"Up", "Left"}, 255},
+        {25, {"Up", "Right"}, 0},
+        {18, {"Left", "Left"}, 6},
+        {18, {"Down"}, 8},
+        {18, {"Up", "Left"}, 15},
     };
     for (const Case& c : cases) {
         MakeLodestarInMode(c.mode);

@@ -1,5 +1,8 @@
+#include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "resources/library_entries.h"
 #include "tests/scenario/run_chromat.h"
 
 namespace {
@@ -10,8 +13,59 @@ constexpr const char* kOldLodestar =
 
 // The script would only run once the display is up; a start-up failure comes before that.
 constexpr const char* kScript = "expect-mode 3\nexit\n";
+constexpr const char* kNoDisplay =
+    "chromat: no display: set DISPLAY or WAYLAND_DISPLAY, or use --script FILE\n";
+
+// Sets an environment variable (or removes it, for nullopt) for one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 using StartupRun = ChromatRun;
+
+// Runs the program with standard output on /dev/full, which takes no byte; its exit status,
+// and what it printed on standard error in err.
+int RunIntoFullDevice(const std::filesystem::path& dir, const char* option, std::string& err) {
+    const std::filesystem::path errFile = dir / "full-stderr.txt";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int full = ::open("/dev/full", O_WRONLY);
+        const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (full < 0 || errFd < 0) ::_exit(126);
+        ::dup2(full, STDOUT_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
+        ::execl(CHROMAT_EXE, CHROMAT_EXE, option, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int wstatus = 0;
+    if (pid < 0 || WaitForChild(pid, wstatus, std::chrono::seconds(30)) != ChildEnd::Exited) {
+        return -1;
+    }
+    std::ifstream in(errFile);
+    err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+}
 
 TEST_F(StartupRun, WithoutLodestarTheProgramSaysSoAndEndsWithStatusTwo) {
     RunResult run = RunScript(kScript);
@@ -40,6 +94,102 @@ TEST_F(StartupRun, FindsLodestarsFilesInAnyCase) {
     const RunResult run = RunScript("pass 2\nexit\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
+}
+
+TEST_F(StartupRun, EachFailureNamesTheFileAndTheReasonOnStandardError) {
+    const std::string dir = dir_.string();
+    RunResult run = RunScript(kScript);
+    EXPECT_EQ(run.out, kNoLodestar);
+    EXPECT_EQ(run.err,
+              "chromat: cannot open " + dir + "/LODESTAR.DAT: No such file or directory\n");
+
+    MakeLodestar();
+    std::filesystem::remove(dir_ / "lodestar.str");
+    std::filesystem::create_directory(dir_ / "lodestar.str");
+    run = RunScript(kScript);
+    EXPECT_EQ(run.out, kNoLodestar);
+    EXPECT_EQ(run.err, "chromat: cannot open " + dir + "/lodestar.str: Is a directory\n");
+}
+
+// The window's program, run where no window can be shown: with no display named, with one
+// named that nothing answers, and in a directory without Lodestar. SDL would fall back to a
+// driver that shows nothing.
+TEST_F(StartupRun, WithoutADisplayTheProgramSaysSoAndEndsWithStatusTwo) {
+    // D-Bus keeps a block past SDL_Quit.
+    WriteFile("lsan.supp", "leak:libdbus-1.so\n");
+    const ScopedEnv lsan("LSAN_OPTIONS", "suppressions=" + (dir_ / "lsan.supp").string());
+    const ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+    const ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    // Where a Wayland compositor would keep its socket: here, none.
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", dir_.string());
+    const auto run = [this] { return RunProgram(dir_, CHROMAT_EXE, {}, std::chrono::seconds(30)); };
+
+    {
+        const ScopedEnv display("DISPLAY", std::nullopt);
+        const RunResult empty = run();
+        EXPECT_EQ(empty.status, 2) << empty.err;
+        EXPECT_EQ(empty.out, kNoLodestar) << "the start-up checks come before the display";
+        EXPECT_EQ(empty.err.find(kNoDisplay), std::string::npos) << empty.err;
+
+        MakeLodestar();
+        const RunResult unset = run();
+        EXPECT_EQ(unset.status, 2) << unset.err;
+        EXPECT_EQ(unset.out, "");
+        EXPECT_NE(unset.err.find(kNoDisplay), std::string::npos) << unset.err;
+    }
+    const ScopedEnv display("DISPLAY", ":7319");
+    const RunResult stale = run();
+    EXPECT_EQ(stale.status, 2) << stale.err;
+    EXPECT_EQ(stale.out, "");
+    EXPECT_NE(stale.err.find(kNoDisplay), std::string::npos) << stale.err;
+}
+
+TEST_F(StartupRun, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        std::string err;
+        EXPECT_EQ(RunIntoFullDevice(dir_, option, err), 1);
+        EXPECT_EQ(err, "chromat: cannot write to standard output: No space left on device\n");
+    }
+    const RunResult fine = RunProgram(dir_, CHROMAT_EXE, {"--version"});
+    EXPECT_EQ(fine.status, 0);
+    EXPECT_EQ(fine.out.rfind("chromat ", 0), 0u) << fine.out;
+}
+
+// A directory on the command line is where Lodestar's files and the export files are; the
+// script and its screenshots stay where the program was started.
+TEST_F(StartupRun, ADirectoryArgumentIsWhereLodestarIs) {
+    std::filesystem::create_directory(dir_ / "boot");
+    MakeLodestar("boot/LODESTAR.DAT", "boot/lodestar.str");
+    WriteFile("run.script", "key Alt+e\ntype \"saved.sch\"\nkey Enter\nshot here.png\nexit\n");
+    const RunResult run = RunProgram(dir_, CHROMAT_EXE, {"--script=run.script", "boot"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "boot" / "saved.sch"), 63u);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "here.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "boot" / "here.png"));
+
+    const RunResult without = RunProgram(dir_, CHROMAT_EXE, {"--script", "run.script", "."});
+    EXPECT_EQ(without.status, 2);
+    EXPECT_EQ(without.out, kNoLodestar);
+    EXPECT_EQ(without.err, "chromat: cannot open " + dir_.string() +
+                               "/LODESTAR.DAT: No such file or directory\n");
+}
+
+TEST_F(StartupRun, AFontOrIconEntryThatCannotBeLoadedIsNamed) {
+    const std::string library = dir_.string() + "/LODESTAR.DAT";
+    MakeLodestar("LODESTAR.DAT", "lodestar.str", resources::SettingsEntry(),
+                 {resources::kBoldFontName});
+    RunResult run = RunScript("expect-text 2 \" ERR103\"\nkey a\n");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, "chromat: cannot load the font \"systm12b.cff\" from " + library +
+                           ": there is no such entry\n");
+
+    // An icon is only drawn empty; it is named once, not at every change of mode.
+    MakeLodestarInMode(25, {"ICON02.SPR"});
+    run = RunScript("click 283 277\npass 5\nexpect-mode 26\nexit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "chromat: cannot load the icon \"ICON02.SPR\" from " + library +
+                           ": there is no such entry\n");
 }
 
 }  // namespace

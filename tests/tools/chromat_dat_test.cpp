@@ -127,7 +127,8 @@ TEST_F(ChromatDat, CheckFailsOnDamagedLibrariesNamingEachProblem) {
 }
 
 TEST_F(ChromatDat, BuildWritesTheDemoLibraryAgainAndAnyKnownMode) {
-    EXPECT_EQ(Dat({"build", "SAME.DAT"}).status, 0);
+    // The demo starts in 640x480x256, where every mode can be chosen.
+    EXPECT_EQ(Dat({"build", "SAME.DAT", "--mode", "25"}).status, 0);
     EXPECT_EQ(ReadFile(dir_ / "SAME.DAT"), demo_) << "the build is deterministic";
 
     const RunResult built = Dat({"build", "MODE36.DAT", "--mode", "36"});

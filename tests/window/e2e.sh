@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program in a real X window under Xvfb and drives it with X input, as a user
-# would: a colour change saved with the keys, the window's close button after a change, and
-# typing under a German keyboard layout.
+# would, on the demo directory (640x480x256): a colour change saved with the keys, the window's
+# close button after a change, typing under a German keyboard layout, changes of video mode.
 # Usage: e2e.sh CHROMAT CHROMAT_DAT DEMO_DIR
 set -euo pipefail
 
@@ -140,7 +140,8 @@ start
 [[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "window is ${win_w}x${win_h}, not 640x480 at 2"
 echo "window ${win_w}x${win_h} at ($win_x,$win_y), scale $((win_w / 640))"
 before=$(await_shown 40 240 555555)
-keys alt+c Right Right Right Right Right Return alt+s
+# The grid opens with the cursor on the current colour, 8.
+keys alt+c Left Left Left Left Return alt+s
 after=$(await_shown 40 240 AA0000)
 keys Escape
 finish
@@ -202,11 +203,28 @@ cmp -s <(head -c 63 "$work/vi.bin") "$work/run/yzß@{" ||
     fail "the export file does not hold the 63 bytes of the scheme"
 echo "export file holds the 63 bytes of the saved scheme"
 
+echo "== the demo starts in 640x480x256; a click on 1024x768x64K restarts it there, at scale 1"
+start
+echo "640x480x256: window ${win_w}x${win_h} (expected 1280x960)"
+[[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "the demo does not start at 640x480 at scale 2"
+# The radio button "1024x768x64K" of the editor's Mode group.
+xdotool mousemove --window "$window" $((383 * 2)) $((293 * 2)) click 1
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ "$WIDTH" != 1280 ]] && break
+    sleep 0.2
+done
+# 1024 x 768 at scale 2 would not fit the 1400 x 1050 screen.
+echo "1024x768x64K: window ${WIDTH}x${HEIGHT} (expected 1024x768)"
+[[ "$WIDTH" == 1024 && "$HEIGHT" == 768 ]] || fail "the window did not follow the mode at scale 1"
+xdotool mousemove 1 1
+keys Escape n
+finish
+echo "exit status $status (expected 0)"
+[[ "$status" == "0" ]] || fail "exit status $status"
+
 echo "== --scale 2 is kept across a change of video mode"
-mkdir -p "$work/svga"
-"$chromat_dat" build "$work/svga/LODESTAR.DAT" --mode 25 >/dev/null
-cp "$demo/lodestar.str" "$work/svga/"
-source="$work/svga" start --scale 2
+start --scale 2
 echo "640x480x256: window ${win_w}x${win_h}"
 [[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "the window is not at scale 2"
 # The radio button "800x600x256" of the editor's Mode group.

@@ -1,12 +1,11 @@
 #include "scheme_lint.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 
 #include "dat_commands.h"
+#include "resources/contrast.h"
 #include "resources/settings_entry.h"
 #include "settings_source.h"
 
@@ -16,15 +15,7 @@ namespace {
 
 using platform::Rgb;
 using resources::ColorRole;
-
-double Linear(uint8_t component) {
-    const double c = component / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(Rgb c) {
-    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
-}
+using resources::ShownColour;
 
 std::string Format(const char* format, auto... values) {
     char buffer[64];
@@ -78,22 +69,6 @@ std::string ReplacementsText(const resources::ColorScheme& stored, unsigned mode
 
 }  // namespace
 
-Rgb ShownColour(uint16_t value, unsigned mode) {
-    const platform::ModeFamily family =
-        resources::IsSixteenColourMode(mode)  ? platform::ModeFamily::Colours16
-        : resources::IsDirectColourMode(mode) ? platform::ModeFamily::Direct
-                                              : platform::ModeFamily::Colours256;
-    const uint32_t argb =
-        platform::CellToArgb(family, static_cast<uint16_t>(platform::MaskColour(family, value)));
-    return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-            static_cast<uint8_t>(argb)};
-}
-
-double ContrastRatio(Rgb a, Rgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 int LintCommand(const std::string& file, std::ostream& out, std::ostream& err) {
     const std::optional<resources::SettingsEntry> entry = ReadSettingsSource(file, err);
     if (!entry) return kFailure;
@@ -106,26 +81,24 @@ int LintCommand(const std::string& file, std::ostream& out, std::ostream& err) {
         << "(WCAG ratios of text and background as shown: a warning below 3:1, a failure below "
            "1.5:1)\n\n";
     int warnings = 0, failures = 0;
-    for (const TextPair& pair : kTextPairs) {
-        const Rgb text = ShownColour(shown[pair.text], mode);
-        const Rgb back = ShownColour(shown[pair.background], mode);
-        const double ratio = ContrastRatio(text, back);
-        const bool fails = ratio < kFailBelow || text == back;
-        const bool warns = !fails && ratio < kWarnBelow;
-        failures += fails ? 1 : 0;
+    for (const resources::TextPair& pair : resources::kTextPairs) {
+        const resources::PairContrast rating = resources::RatePair(shown, pair, mode);
+        const bool warns = !rating.fails && rating.ratio < resources::kWarnBelow;
+        failures += rating.fails ? 1 : 0;
         warnings += warns ? 1 : 0;
-        out << (fails   ? "FAIL"
-                : warns ? "warn"
-                        : "ok  ")
-            << Format(" %5.2f:1  ", ratio) << Format("%-23s", pair.what)
+        out << (rating.fails ? "FAIL"
+                : warns      ? "warn"
+                             : "ok  ")
+            << Format(" %5.2f:1  ", rating.ratio) << Format("%-23s", pair.what)
             << Describe(pair.text, shown[pair.text], mode) << " on "
             << Describe(pair.background, shown[pair.background], mode)
-            << (text == back ? ", identical colours" : "") << "\n";
+            << (rating.identical ? ", identical colours" : "") << "\n";
     }
     out << "\n" << ReplacementsText(entry->scheme, mode);
     out << "\n"
-        << kTextPairs.size() << " pairs: " << kTextPairs.size() - warnings - failures << " ok, "
-        << warnings << (warnings == 1 ? " warning, " : " warnings, ") << failures
+        << resources::kTextPairs.size()
+        << " pairs: " << resources::kTextPairs.size() - warnings - failures << " ok, " << warnings
+        << (warnings == 1 ? " warning, " : " warnings, ") << failures
         << (failures == 1 ? " failure\n" : " failures\n");
     return failures > 0 ? kFailure : kSuccess;
 }

@@ -1,6 +1,8 @@
 #include "toolkit/controls/color_button.h"
 
+#include "platform/kit.h"
 #include "resources/color_scheme.h"
+#include "toolkit/core/event_pump.h"
 
 namespace toolkit {
 
@@ -18,6 +20,18 @@ ColorButton::ColorButton(Window* parent, int x, int y, int width, int height, co
 
 void ColorButton::Draw() {
     drawButton(face, highlight, shadowOne, shadowTwo, text);
+    if (!markColour) return;
+    HideMouse();
+    if (marked) {
+        kit::SetColour(*markColour);
+        kit::SetFrameThickness(1, 1);
+        for (int ring = bevelWidth; ring < bevelWidth + 2; ++ring) {
+            kit::FrameRect(x + ring, x + width - 1 - ring, y + ring, y + height - 1 - ring);
+        }
+    }
+    const bool cursorShown = focusState != 0 && !disabled && caption != nullptr && *caption != 0;
+    if (cursorShown) drawFocusMark(*markColour);
+    ShowMouse();
 }
 
 void ColorButton::setColours(uint16_t faceColour, uint16_t highlightColour,

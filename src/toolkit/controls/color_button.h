@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "toolkit/controls/push_button.h"
 
@@ -25,6 +26,11 @@ public:
     uint16_t shadowOne;
     uint16_t text;
     uint16_t shadowTwo;
+    // When set, the keyboard cursor is drawn in this colour, which the owner picks to stand out
+    // on the face, and so is the frame of a marked button.
+    std::optional<uint16_t> markColour;
+    // A frame just inside the bevel, as the palette marks the colour a role has now.
+    bool marked = false;
 };
 
 }  // namespace toolkit

@@ -45,6 +45,28 @@ void PushButton::SetBevelWidth(int value) {
     bevelWidth = static_cast<int16_t>(value);
 }
 
+void PushButton::drawFocusMark(unsigned colour) {
+    const int right = x + width - 1;
+    const int bottom = y + height - 1;
+    const int cy = (2 * y + height - 1) / 2;
+    const int shift = pressed ? 1 : 0;
+    const int left = x + bevelWidth + 2 + shift;
+    const int markRight = right - bevelWidth - 2 + shift;
+    const int top = cy - captionHeight / 2 - 1 + shift;
+    const int markBottom = cy + captionHeight / 2 + 1 + shift;
+    HideMouse();
+    kit::SetColour(colour);
+    kit::MoveTo(left, top);
+    kit::DashedLineTo(markRight, top, kFocusPattern);
+    kit::DashedLineTo(markRight, markBottom, kFocusPattern);
+    kit::DashedLineTo(left, markBottom, kFocusPattern);
+    kit::DashedLineTo(left, top, kFocusPattern);
+    // A dark outline around the whole focused button, over the outer bevel ring.
+    kit::SetFrameThickness(1, 1);
+    kit::FrameRect(x, right, y, bottom);
+    ShowMouse();
+}
+
 void PushButton::drawButton(unsigned face, unsigned highlight, unsigned shadowOne,
                             unsigned shadowTwo, unsigned text) {
     const int right = x + width - 1;
@@ -97,22 +119,7 @@ void PushButton::drawButton(unsigned face, unsigned highlight, unsigned shadowOn
             SelectRegularFont();
             fonts.SetTextJustify(0, 0);
             fonts.DrawText(caption, n);
-            if (focusState != 0 && n > 0) {
-                const int shift = pressed ? 1 : 0;
-                const int left = x + bevelWidth + 2 + shift;
-                const int markRight = right - bevelWidth - 2 + shift;
-                const int top = cy - captionHeight / 2 - 1 + shift;
-                const int markBottom = cy + captionHeight / 2 + 1 + shift;
-                kit::SetColour(shadowTwo);
-                kit::MoveTo(left, top);
-                kit::DashedLineTo(markRight, top, kFocusPattern);
-                kit::DashedLineTo(markRight, markBottom, kFocusPattern);
-                kit::DashedLineTo(left, markBottom, kFocusPattern);
-                kit::DashedLineTo(left, top, kFocusPattern);
-                // A dark outline around the whole focused button, over the outer bevel ring.
-                kit::SetFrameThickness(1, 1);
-                kit::FrameRect(x, right, y, bottom);
-            }
+            if (focusState != 0 && n > 0) drawFocusMark(shadowTwo);
         }
     }
     ShowMouse();

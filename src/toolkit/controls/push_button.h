@@ -32,6 +32,8 @@ protected:
     // The raised, sunken, focused and disabled looks in the given colours.
     void drawButton(unsigned face, unsigned highlight, unsigned shadowOne, unsigned shadowTwo,
                     unsigned text);
+    // The dotted keyboard-focus rectangle around the caption and the outline of the button.
+    void drawFocusMark(unsigned colour);
 };
 
 }  // namespace toolkit

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <set>
+#include <string>
 
 #include "platform/kit.h"
+#include "platform/report.h"
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
@@ -49,6 +52,7 @@ struct Session {
     int width = 0, height = 0;
     LoadedFont regular, bold;
     std::array<Icon, kIconSlots> icons;
+    std::set<std::string> iconsReported;  // kept from one session to the next
 };
 
 Session& S() {
@@ -60,32 +64,62 @@ bool ValidSlot(int slot) {
     return slot >= 0 && slot < kIconSlots;
 }
 
-// Reads an entry of the open library into a new buffer of its size; null when the entry is
-// missing, unreadable or outside [1, largest].
-std::unique_ptr<uint8_t[]> ReadWholeEntry(const char* name, int32_t largest, int& size) {
+// Reads an entry of the open library into a new buffer of its size; null, with the reason in
+// why, when the entry is missing, unreadable or outside [1, largest].
+std::unique_ptr<uint8_t[]> ReadWholeEntry(const char* name, int32_t largest, int& size,
+                                          std::string& why) {
     resources::DataLibrary& library = resources::TheDataLibrary();
     const int handle = S().libraryHandle;
-    if (handle == 0) return nullptr;
+    if (handle == 0) {
+        why = "no data library is open";
+        return nullptr;
+    }
     const int32_t found = library.entrySize(name, handle);
-    if (found < 1 || found > largest) return nullptr;
+    if (found == resources::DataLibrary::kNotFound) {
+        why = "there is no such entry";
+        return nullptr;
+    }
+    if (found < 0) {
+        why = "its directory cannot be read";
+        return nullptr;
+    }
+    if (found < 1 || found > largest) {
+        why = "it holds " + std::to_string(found) + " bytes, not 1 to " + std::to_string(largest);
+        return nullptr;
+    }
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[static_cast<size_t>(found)]);
-    if (!data) return nullptr;
-    if (library.readMore(data.get(), static_cast<uint16_t>(found), handle) !=
-        resources::DataLibrary::kOk) {
+    if (!data) {
+        why = "out of memory";
+        return nullptr;
+    }
+    const int read = library.readMore(data.get(), static_cast<uint16_t>(found), handle);
+    if (read != resources::DataLibrary::kOk) {
+        why = read == resources::DataLibrary::kIoError ? "its data cannot be read"
+                                                       : "its data runs past the end of the file";
         return nullptr;
     }
     size = static_cast<int>(found);
     return data;
 }
 
+// The error screen and an empty icon name nothing; standard error says which entry and why.
+void ReportEntry(const char* kind, const char* entryName, const std::string& why) {
+    platform::ReportError(std::string("cannot load the ") + kind + " \"" + entryName + "\" from " +
+                          resources::TheDataLibrary().pathOf(S().libraryHandle) + ": " + why);
+}
+
 void LoadFont(LoadedFont& font, const char* entryName) {
     font.data.reset();
     int size = 0;
-    font.data = ReadWholeEntry(entryName, kLargestFont, size);
+    std::string why;
+    font.data = ReadWholeEntry(entryName, kLargestFont, size, why);
     resources::FontRegistry& registry = resources::TheFontRegistry();
     // A damaged image is refused by the registry and stops the start like a missing one.
     font.slot = font.data ? registry.registerFont(font.data.get(), static_cast<size_t>(size)) : 0;
-    if (font.slot == 0) FatalError(fatal::kFontNotLoaded);
+    if (font.slot == 0) {
+        ReportEntry("font", entryName, font.data ? "the font image is damaged" : why);
+        FatalError(fatal::kFontNotLoaded);
+    }
     font.height = registry.textHeight("ABCgjp", 6);
 }
 
@@ -193,8 +227,13 @@ void LoadIcon(int slot, const char* entryName, int width) {
     if (!ValidSlot(slot)) return;
     FreeIcon(slot);
     int size = 0;
-    std::unique_ptr<uint8_t[]> data = ReadWholeEntry(entryName, kIconLimit - 1, size);
-    if (!data) return;
+    std::string why;
+    std::unique_ptr<uint8_t[]> data = ReadWholeEntry(entryName, kIconLimit - 1, size, why);
+    if (!data) {
+        // Once a run: every display cycle loads the icons again.
+        if (S().iconsReported.insert(entryName).second) ReportEntry("icon", entryName, why);
+        return;
+    }
     Icon& icon = S().icons[static_cast<size_t>(slot)];
     icon.data = std::move(data);
     icon.width = width;

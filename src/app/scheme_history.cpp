@@ -1,0 +1,101 @@
+#include "app/scheme_history.h"
+
+#include "app/app_state.h"
+#include "platform/keyboard.h"
+#include "platform/kit.h"
+#include "resources/settings_entry.h"
+#include "toolkit/controls/desktop_window.h"
+#include "toolkit/core/frame_window.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint8_t kCtrlZ = 0x1A;
+constexpr uint8_t kCtrlY = 0x19;
+constexpr uint8_t kScanBackspace = 0x0E;
+
+// The saved settings as the editor would show them: 640x480x16 replaces some roles.
+bool IsSavedState(const SchemeState& state) {
+    const AppState& app = TheAppState();
+    if (state.mode != app.savedEntry.mode) return false;
+    resources::ColorScheme saved = app.savedEntry.scheme;
+    resources::ColorScheme shown = state.scheme;
+    if (resources::IsSixteenColourMode(state.mode)) {
+        resources::ApplySixteenColourReplacements(saved);
+        resources::ApplySixteenColourReplacements(shown);
+    }
+    return shown == saved;
+}
+
+void Show(const SchemeState& state) {
+    AppState& app = TheAppState();
+    app.liveScheme() = state.scheme;
+    if (state.mode != app.currentMode) {
+        app.pendingMode = state.mode;
+    } else {
+        if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
+        if (app.editorWindow != nullptr) app.editorWindow->Draw();
+    }
+    app.changed = IsSavedState(state) ? 0 : 1;
+}
+
+}  // namespace
+
+void SchemeHistory::Start(const SchemeState& state) {
+    states_.assign(1, state);
+    current_ = 0;
+}
+
+bool SchemeHistory::Record(const SchemeState& state) {
+    if (states_.empty() || states_[current_] == state) return false;
+    states_.resize(current_ + 1);
+    if (states_.size() == kLimit) states_.erase(states_.begin());
+    states_.push_back(state);
+    current_ = states_.size() - 1;
+    return true;
+}
+
+const SchemeState* SchemeHistory::Undo() {
+    if (states_.empty() || current_ == 0) return nullptr;
+    return &states_[--current_];
+}
+
+const SchemeState* SchemeHistory::Redo() {
+    if (current_ + 1 >= states_.size()) return nullptr;
+    return &states_[++current_];
+}
+
+SchemeState ShownState() {
+    const AppState& app = TheAppState();
+    return {app.liveScheme(), app.pendingMode != 0 ? app.pendingMode : app.currentMode};
+}
+
+void recordShownState() {
+    SchemeHistory& history = TheAppState().history;
+    if (!history.Started()) {
+        history.Start(ShownState());
+    } else {
+        history.Record(ShownState());
+    }
+}
+
+void editorUndoStep() {
+    AppState& app = TheAppState();
+    if (app.editorWindow == nullptr) return;
+    // Read now, while the key that came with it is the current one.
+    const bool shifted =
+        (kit::GetShiftState() & (platform::kShiftLeft | platform::kShiftRight)) != 0;
+    const bool altBackspace = app.lastKeyChar == 0 && app.lastScanCode == kScanBackspace;
+    const SchemeState* state = nullptr;
+    if (app.lastKeyChar == kCtrlZ || (altBackspace && !shifted)) {
+        state = app.history.Undo();
+    } else if (app.lastKeyChar == kCtrlY || (altBackspace && shifted)) {
+        state = app.history.Redo();
+    } else {
+        return;
+    }
+    if (state != nullptr) Show(*state);
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "resources/color_scheme.h"
+
+namespace app {
+
+// What the editor shows at one moment: the colours and the video mode they are shown in.
+struct SchemeState {
+    resources::ColorScheme scheme;
+    uint8_t mode = 0;
+    bool operator==(const SchemeState&) const = default;
+};
+
+// The states the user went through since the program started, with the one shown now. A new
+// state after some undos drops the undone ones, as editors do.
+class SchemeHistory {
+public:
+    // Enough for a long session; the oldest states go first.
+    static constexpr size_t kLimit = 1000;
+
+    // Forgets everything; state is where the history starts.
+    void Start(const SchemeState& state);
+    // Adds state after the current one unless it is the current one. False before Start.
+    bool Record(const SchemeState& state);
+    // The state before (after) the current one, which becomes current; null at either end.
+    const SchemeState* Undo();
+    const SchemeState* Redo();
+
+    bool Started() const { return !states_.empty(); }
+    size_t Size() const { return states_.size(); }
+    size_t Position() const { return current_; }
+
+private:
+    std::vector<SchemeState> states_;
+    size_t current_ = 0;
+};
+
+// The live scheme and the mode it is about to be shown in.
+SchemeState ShownState();
+// Notes the shown state after a step of the main loop and after a display start: the first
+// call starts the history, later ones record whatever changed.
+void recordShownState();
+// Ctrl+Z and Alt+Backspace step back, Ctrl+Y and Shift+Alt+Backspace forward; the state is
+// shown at once, or the display restarts in its mode. `changed` then says whether it differs
+// from the saved settings.
+void editorUndoStep();
+
+}  // namespace app
