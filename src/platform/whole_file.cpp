@@ -174,6 +174,12 @@ std::string WriteTarget(const std::string& name) {
 }
 
 bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std::string& reason) {
+    // What the links lead to, even where a link's text is no path (/dev/stdout into a pipe).
+    struct stat through;
+    if (stat(Resolve(name).c_str(), &through) == 0 && !S_ISREG(through.st_mode)) {
+        reason = S_ISDIR(through.st_mode) ? Reason(EISDIR) : "not a regular file";
+        return false;
+    }
     const std::string target = WriteTarget(name);
     struct stat old;
     const bool exists = lstat(target.c_str(), &old) == 0;

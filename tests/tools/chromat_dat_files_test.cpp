@@ -159,6 +159,10 @@ TEST_F(DatFiles, StandardInputAndOutputAndPipes) {
     EXPECT_EQ(vi.status, 0);
     EXPECT_EQ(vi.out, std::string(Bytes(StoredSettings())));
 
+    const RunResult intoPipe = Shell("$DAT scheme export LODESTAR.DAT -o /dev/stdout | cat");
+    EXPECT_EQ(intoPipe.err, "chromat-dat: cannot write /dev/stdout: not a regular file\n");
+    EXPECT_EQ(intoPipe.out, "");
+
     EXPECT_EQ(Shell("$DAT scheme import piped.exp - < scheme.txt").status, 0);
     EXPECT_EQ(Shell("$DAT scheme import substituted.exp <(cat scheme.txt)").status, 0);
     EXPECT_EQ(ReadFile("piped.exp"), vi.out);
