@@ -1,5 +1,6 @@
 // The data-library reader over an arbitrary LODESTAR.DAT: every lookup the program makes, with
-// the reads that follow them, and the directory walk and check of chromat-dat.
+// the reads that follow them, and the directory walk and check of chromat-dat, which must find
+// each entry exactly where the lookup finds it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const resources::DirectoryEntry& entry : directory.entries) {
         resources::QuotedName(entry.name);
     }
+    std::vector<std::string> names{resources::kSettingsEntryName, resources::kRegularFontName,
+                                   resources::kBoldFontName};
+    names.insert(names.end(), std::begin(resources::kIconNames), std::end(resources::kIconNames));
+    // The walk leaves out unused slots (all-zero names), which only an empty name would find.
+    for (size_t i = 0; i < directory.entries.size() && i < 8; ++i) {
+        if (!directory.entries[i].name.empty()) names.push_back(directory.entries[i].name);
+    }
+    const int again = library.openLibrary(path);
+    for (const std::string& name : names) {
+        const resources::DirectoryEntry* walked = directory.Find(name);
+        const int found = again != 0 ? library.findEntry(name.c_str(), again) : -1;
+        if (again == 0 || found == resources::DataLibrary::kIoError) continue;
+        if ((walked != nullptr) != (found == resources::DataLibrary::kOk)) __builtin_trap();
+        if (walked != nullptr && (walked->offset != library.currentEntry().offset ||
+                                  walked->size != library.currentEntry().size)) {
+            __builtin_trap();
+        }
+    }
+    if (again != 0) library.closeLibrary(again);
     resources::CheckLibrary(image);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/export_import.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/app_state.h"
@@ -24,6 +25,7 @@ constexpr int kMaxNameLength = 63;
 constexpr int kQuestionIcon = 2, kInformationIcon = 3;
 constexpr int kNameBoxExtraWidth = 120;
 constexpr uint8_t kSixteenColourMode = 18;
+constexpr const char* kLodestarFile = "Lodestar's own files cannot be replaced.";
 
 // The name box; false when the user cancelled it. The name stays as typed, in the program's
 // code page, for the box; path is how the file system spells it.
@@ -39,12 +41,26 @@ void Error(const char* text) {
     showError(TheAppState().editorWindow, "Error", text);
 }
 
+// -1 when the file cannot be opened; the reason is then on standard error.
 long FileLength(const std::string& path) {
     const int handle = dos::Open(path, dos::Access::ReadOnly);
-    if (handle < 0) return -1;
+    if (handle < 0) {
+        reportFailure("read", path, dos::LastFailure());
+        return -1;
+    }
     const long length = dos::Length(handle);
     dos::Close(handle);
     return length;
+}
+
+// The open data library and lodestar.str are Lodestar's; an export over either would leave
+// it without its menus or its settings.
+bool IsLodestarFile(const std::string& path) {
+    const std::optional<dos::FileId> target = dos::IdOf(path);
+    if (!target) return false;
+    const AppState& app = TheAppState();
+    return (app.libraryHandle != 0 && dos::IdOfHandle(app.libraryHandle) == target) ||
+           dos::IdOf("lodestar.str") == target;
 }
 
 }  // namespace
@@ -54,6 +70,11 @@ void exportSettings() {
     std::string name, path;
     for (;;) {
         if (!AskName("Export", name, path)) return;
+        if (IsLodestarFile(path)) {
+            reportFailure("write", path, "it is one of Lodestar's own files");
+            Error(kLodestarFile);
+            continue;
+        }
         if (dos::Exists(path) &&
             askQuestion(app.editorWindow, "Export", toolkit::kButtonsYesNo, kQuestionIcon,
                         "Overwrite existing file?", 0) == toolkit::kResultNo) {
@@ -76,11 +97,17 @@ void importSettings() {
         if (!AskName("Import", name, typed)) return;
         std::string path;
         if (!dos::FindNormalFile(typed, &path)) {
+            reportFailure("import", typed,
+                          dos::Exists(typed) ? "not a regular file" : "No such file or directory");
             Error("File not found.");
-        } else if (FileLength(path) != static_cast<long>(bytes.size())) {
+        } else if (const long length = FileLength(path); length < 0) {
+            Error("Error reading file.");
+        } else if (length != static_cast<long>(bytes.size())) {
+            reportFailure("import", path, std::to_string(length) + " bytes, not 63");
             Error("File is not an exported file.");
         } else if (readFilePart(path, bytes.data(), 0, static_cast<uint16_t>(bytes.size())) !=
                    static_cast<int>(bytes.size())) {
+            reportFailure("read", path, dos::LastFailure());
             Error("Error reading file.");
         } else {
             break;

@@ -1,8 +1,10 @@
 #include "app/file_helpers.h"
 
-#include <cstdio>
+#include <span>
 
 #include "platform/dos_file.h"
+#include "platform/report.h"
+#include "platform/whole_file.h"
 
 namespace app {
 
@@ -24,16 +26,16 @@ int readFilePart(const std::string& path, void* buffer, uint32_t offset, uint16_
 }
 
 int writeWholeFile(const std::string& path, const void* buffer, uint16_t count) {
-    // The new contents go to a file beside the old one first, so that a write that fails part
-    // way never destroys what was there.
-    const std::string temporary = path + ".chromat-new";
-    const int handle = dos::Create(temporary);
-    if (handle < 0) return 0;
-    bool done = dos::Write(handle, buffer, count) == count && dos::Commit(handle) == 0;
-    done = dos::Close(handle) == 0 && done;
-    done = done && dos::ReplaceFile(temporary, path) == 0;
-    if (!done) std::remove(temporary.c_str());
-    return done ? 1 : 0;
+    std::string reason;
+    const std::span<const uint8_t> data(static_cast<const uint8_t*>(buffer), count);
+    if (dos::WriteWholeFile(path, data, reason)) return 1;
+    reportFailure("write", dos::WriteTarget(path), reason);
+    return 0;
+}
+
+void reportFailure(const char* action, const std::string& path, const std::string& reason) {
+    platform::ReportError(std::string("cannot ") + action + " " + platform::FullPath(path) + ": " +
+                          reason);
 }
 
 }  // namespace app

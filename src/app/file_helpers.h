@@ -10,7 +10,12 @@ namespace app {
 // the clipped count was 0.
 int readFilePart(const std::string& path, void* buffer, uint32_t offset, uint16_t count);
 
-// Creates or truncates the file and writes count bytes: 1 when all were written, else 0.
+// Replaces the whole file with count bytes, as dos::WriteWholeFile does: 1 when it did, else 0
+// after the reason on standard error.
 int writeWholeFile(const std::string& path, const void* buffer, uint16_t count);
+
+// One line on standard error (platform::ReportError): "chromat: cannot ACTION /absolute/path:
+// REASON".
+void reportFailure(const char* action, const std::string& path, const std::string& reason);
 
 }  // namespace app

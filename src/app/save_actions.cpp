@@ -1,9 +1,13 @@
 #include "app/save_actions.h"
 
+#include <string>
+
 #include "app/app_state.h"
 #include "app/display_cycle.h"
+#include "app/file_helpers.h"
 #include "app/message_helpers.h"
 #include "app/settings_file.h"
+#include "platform/dos_file.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/push_button.h"
 #include "toolkit/core/frame_window.h"
@@ -16,6 +20,7 @@ namespace {
 constexpr const char* kLibraryName = "LODESTAR.DAT";
 constexpr uint8_t kScanSave = 0x1F, kScanRevert = 0x13, kScanDefault = 0x20;
 constexpr int kQuestionIcon = 2;
+constexpr const char* kNotReadOnly = "Data saved, but the file is no longer read-only.";
 
 // Shows a change of the live scheme on every window.
 void RedrawAll() {
@@ -30,10 +35,19 @@ int saveSettings() {
     AppState& app = TheAppState();
     app.savedEntry.scheme = app.liveScheme();
     app.savedEntry.mode = app.currentMode;
-    const bool saved = writeSettingsEntry(kLibraryName, app.savedEntry);
-    if (saved) app.changed = 0;
-    if (!saved) showError(app.editorWindow, "Error", "Unable to save data.");
-    return saved ? 1 : 0;
+    std::string reason;
+    const EntryWrite outcome = writeSettingsEntry(kLibraryName, app.savedEntry, reason);
+    if (outcome == EntryWrite::NotWritten) {
+        reportFailure("write", kLibraryName, reason);
+        showError(app.editorWindow, "Error", "Unable to save data.");
+        return 0;
+    }
+    app.changed = 0;
+    if (outcome == EntryWrite::AttributeNotRestored) {
+        reportFailure("make read-only again", kLibraryName, reason);
+        showError(app.editorWindow, "Error", kNotReadOnly);
+    }
+    return 1;
 }
 
 int confirmDiscard() {

@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/file_helpers.h"
+#include "app/settings_file.h"
 #include "platform/dos_file.h"
 #include "platform/report.h"
 #include "resources/data_library.h"
@@ -107,6 +108,10 @@ int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay)
     AppState& state = TheAppState();
     state.helpPath = HelpPath();
 
+    // A save that a kill stopped with the read-only attribute cleared is put right first.
+    if (std::string reason; !restoreInterruptedSave(kLibraryName, reason)) {
+        reportFailure("make read-only again", kLibraryName, reason);
+    }
     state.libraryHandle = resources::TheDataLibrary().openLibrary(kLibraryName);
     if (state.libraryHandle == 0) return Fail(kNoLodestar, 0, Unreadable(kLibraryName));
 

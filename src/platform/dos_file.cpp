@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -93,20 +94,49 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+std::string& Failure() {
+    static std::string text;
+    return text;
+}
+
+int Fail(const char* text) {
+    Failure() = text;
+    return -1;
+}
+
+int FailWithErrno() {
+    return Fail(std::strerror(errno));
+}
+
+// Without blocking: a FIFO would wait for a writer, and a device may never answer.
 int OpenFd(const std::string& name, int flags) {
     int fd;
     do {
-        fd = open(Resolve(name).c_str(), flags | O_CLOEXEC, 0666);
+        fd = open(Resolve(name).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0) FailWithErrno();
     return fd;
 }
 
-// A directory opens on POSIX but never as a DOS file.
+// Only regular files are DOS files here: a directory, FIFO or device opens on POSIX but is
+// refused.
 int AddHandle(int fd) {
     struct stat st;
-    const int handle = fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) ? Handles().Add(fd) : -1;
-    if (handle < 0) close(fd);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool directory = S_ISDIR(st.st_mode);
+        close(fd);
+        return directory ? Fail(std::strerror(EISDIR)) : Fail("not a regular file");
+    }
+    const int handle = Handles().Add(fd);
+    if (handle < 0) {
+        close(fd);
+        return Fail(std::strerror(EMFILE));
+    }
     return handle;
+}
+
+int Injected() {
+    return Fail(std::strerror(EIO));
 }
 
 }  // namespace
@@ -121,22 +151,43 @@ std::string Resolve(const std::string& name) {
     return found.empty() ? name : prefix + found;
 }
 
+std::string StoredName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = path.substr(prefix.size());
+    DIR* dir = opendir(prefix.empty() ? "." : prefix.c_str());
+    if (dir == nullptr) return path;
+    bool exact = false;
+    while (const dirent* entry = readdir(dir)) exact = exact || base == entry->d_name;
+    closedir(dir);
+    if (exact) return path;
+    const std::string found = FindIgnoringCase(prefix.empty() ? "." : prefix, base);
+    return found.empty() ? path : prefix + found;
+}
+
 int Open(const std::string& name, Access access) {
-    if (platform::FileOperationFails("open")) return -1;
-    if (access == Access::ReadWrite && platform::TheFaults().openWrite) return -1;
+    if (platform::FileOperationFails("open")) return Injected();
+    if (access == Access::ReadWrite && platform::TheFaults().openWrite) return Injected();
     const int fd = OpenFd(name, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
-    return fd < 0 ? -1 : AddHandle(fd);
+    if (fd < 0) return -1;
+    // The read-only attribute holds for root as well, who could open the file anyway.
+    struct stat st;
+    if (access == Access::ReadWrite && fstat(fd, &st) == 0 && (st.st_mode & kAllWrite) == 0) {
+        close(fd);
+        return Fail(std::strerror(EACCES));
+    }
+    return AddHandle(fd);
 }
 
 int Create(const std::string& name) {
-    if (platform::FileOperationFails("create")) return -1;
-    if (platform::TheFaults().openWrite) return -1;
+    if (platform::FileOperationFails("create")) return Injected();
+    if (platform::TheFaults().openWrite) return Injected();
     const int fd = OpenFd(name, O_WRONLY | O_CREAT | O_TRUNC);
     return fd < 0 ? -1 : AddHandle(fd);
 }
 
 int Read(int handle, void* buffer, int count) {
-    if (platform::FileOperationFails("read")) return -1;
+    if (platform::FileOperationFails("read")) return Injected();
     const int fd = Handles().Fd(handle);
     if (fd < 0 || count < 0) return -1;
     auto* bytes = static_cast<char*>(buffer);
@@ -144,7 +195,7 @@ int Read(int handle, void* buffer, int count) {
     while (done < count) {
         const ssize_t n = read(fd, bytes + done, static_cast<size_t>(count - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return done > 0 ? done : -1;
+        if (n < 0) return done > 0 ? done : FailWithErrno();
         if (n == 0) break;
         done += static_cast<int>(n);
     }
@@ -152,16 +203,20 @@ int Read(int handle, void* buffer, int count) {
 }
 
 int Write(int handle, const void* buffer, int count) {
-    if (platform::FileOperationFails("write")) return -1;
+    if (platform::FileOperationFails("write")) return Injected();
     const int fd = Handles().Fd(handle);
     if (fd < 0 || count < 0) return -1;
     // The fault stands for a full disk: half of what was asked really reaches the file.
-    if (platform::TheFaults().write) count /= 2;
+    if (platform::TheFaults().write) {
+        count /= 2;
+        Fail(std::strerror(ENOSPC));
+    }
     const auto* bytes = static_cast<const char*>(buffer);
     int done = 0;
     while (done < count) {
         const ssize_t n = write(fd, bytes + done, static_cast<size_t>(count - done));
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0) FailWithErrno();
         if (n <= 0) return done > 0 ? done : -1;
         done += static_cast<int>(n);
     }
@@ -169,7 +224,7 @@ int Write(int handle, const void* buffer, int count) {
 }
 
 long SeekTo(int handle, long offset, Seek from) {
-    if (platform::FileOperationFails("seek")) return -1;
+    if (platform::FileOperationFails("seek")) return Injected();
     const int fd = Handles().Fd(handle);
     if (fd < 0) return -1;
     const int whence = from == Seek::Start ? SEEK_SET : from == Seek::Current ? SEEK_CUR : SEEK_END;
@@ -187,23 +242,14 @@ int Close(int handle) {
 }
 
 int Commit(int handle) {
-    if (platform::FileOperationFails("commit")) return -1;
+    if (platform::FileOperationFails("commit")) return Injected();
     const int fd = Handles().Fd(handle);
-    return fd >= 0 && fsync(fd) == 0 ? 0 : -1;
-}
-
-int ReplaceFile(const std::string& from, const std::string& to) {
-    if (platform::FileOperationFails("replace")) return -1;
-    const std::string target = Resolve(to);
-    struct stat st;
-    if (stat(target.c_str(), &st) == 0 && chmod(Resolve(from).c_str(), st.st_mode & 07777) != 0) {
-        return -1;
-    }
-    return rename(Resolve(from).c_str(), target.c_str()) == 0 ? 0 : -1;
+    if (fd < 0) return -1;
+    return fsync(fd) == 0 ? 0 : FailWithErrno();
 }
 
 long Length(int handle) {
-    if (platform::FileOperationFails("length")) return -1;
+    if (platform::FileOperationFails("length")) return Injected();
     const int fd = Handles().Fd(handle);
     struct stat st;
     if (fd < 0 || fstat(fd, &st) != 0) return -1;
@@ -211,9 +257,9 @@ long Length(int handle) {
 }
 
 bool GetAttributes(const std::string& name, uint16_t& attributes) {
-    if (platform::FileOperationFails("get attributes")) return false;
+    if (platform::FileOperationFails("get attributes")) return Injected() == 0;
     struct stat st;
-    if (stat(Resolve(name).c_str(), &st) != 0) return false;
+    if (stat(Resolve(name).c_str(), &st) != 0) return FailWithErrno() == 0;
     attributes = 0;
     if ((st.st_mode & kAllWrite) == 0) attributes |= kReadOnly;
     if (S_ISDIR(st.st_mode)) attributes |= kDirectory;
@@ -224,10 +270,10 @@ bool GetAttributes(const std::string& name, uint16_t& attributes) {
 }
 
 bool SetAttributes(const std::string& name, uint16_t attributes) {
-    if (platform::FileOperationFails("set attributes")) return false;
+    if (platform::FileOperationFails("set attributes")) return Injected() == 0;
     const std::string path = Resolve(name);
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return false;
+    if (stat(path.c_str(), &st) != 0) return FailWithErrno() == 0;
     mode_t mode = st.st_mode & 07777;
     if (attributes & kReadOnly) {
         mode &= ~kAllWrite;
@@ -236,7 +282,7 @@ bool SetAttributes(const std::string& name, uint16_t attributes) {
         // widen its permissions.
         mode |= S_IWUSR | (kAllWrite & ~CurrentUmask());
     }
-    return mode == (st.st_mode & 07777) || chmod(path.c_str(), mode) == 0;
+    return mode == (st.st_mode & 07777) || chmod(path.c_str(), mode) == 0 || FailWithErrno() == 0;
 }
 
 bool FindNormalFile(const std::string& name, std::string* foundPath) {
@@ -250,6 +296,23 @@ bool FindNormalFile(const std::string& name, std::string* foundPath) {
 bool Exists(const std::string& name) {
     struct stat st;
     return lstat(Resolve(name).c_str(), &st) == 0;
+}
+
+std::optional<FileId> IdOf(const std::string& name) {
+    struct stat st;
+    if (stat(Resolve(name).c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+std::optional<FileId> IdOfHandle(int handle) {
+    struct stat st;
+    const int fd = Handles().Fd(handle);
+    if (fd < 0 || fstat(fd, &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+std::string LastFailure() {
+    return Failure().empty() ? std::strerror(EIO) : Failure();
 }
 
 }  // namespace dos

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // DOS file services over POSIX. Every operation below but the lookups of names (FindNormalFile,
@@ -21,9 +24,12 @@ inline constexpr uint16_t kSystem = 0x04;
 inline constexpr uint16_t kDirectory = 0x10;
 inline constexpr uint16_t kArchive = 0x20;
 
-// Open an existing file (never a directory); -1 on failure.
+// Open an existing regular file, without blocking (a directory, FIFO or device is refused);
+// -1 on failure. A read-only file (no write permission at all) is not opened for writing,
+// even by root.
 int Open(const std::string& name, Access access);
-// Create or truncate a file for writing (permission read and write); -1 on failure.
+// Create or truncate a regular file for writing (permission read and write); -1 on failure.
+// Whole files are written with WriteWholeFile (platform/whole_file.h) instead.
 int Create(const std::string& name);
 // Bytes transferred (fewer than count at the end of the file), or -1 on error.
 int Read(int handle, void* buffer, int count);
@@ -34,8 +40,6 @@ long SeekTo(int handle, long offset, Seek from);
 int Close(int handle);
 // Puts what was written on the disk (DOS's commit-file). 0 on success, -1 on error.
 int Commit(int handle);
-// Moves from over to, which takes the permissions to had, if it existed. 0 on success.
-int ReplaceFile(const std::string& from, const std::string& to);
 // The file's length, or -1.
 long Length(int handle);
 
@@ -51,5 +55,23 @@ bool Exists(const std::string& name);
 // The path a name resolves to under the lookup rule above (the name itself when nothing
 // matches).
 std::string Resolve(const std::string& name);
+
+// The path with its last component spelled as its directory holds it: a file system without
+// case (FAT) finds a file under any case, and a file replaced under another spelling would
+// change its name.
+std::string StoredName(const std::string& path);
+
+// Which file a name or an open handle is, to tell whether two of them are the same file.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+std::optional<FileId> IdOf(const std::string& name);  // symbolic links followed
+std::optional<FileId> IdOfHandle(int handle);
+
+// Why the last operation above failed, in a few words ("Permission denied", "not a regular
+// file"), for messages on standard error.
+std::string LastFailure();
 
 }  // namespace dos

@@ -24,20 +24,23 @@ void OnPngWarning(png_structp, png_const_charp) {}
 // Everything libpng touches after setjmp lives here, so no local is changed between setjmp and
 // a longjmp back to it.
 struct PngWriter {
-    FILE* file = nullptr;
+    std::vector<uint8_t>* out = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<png_byte> row;
     std::string message;
 
-    ~PngWriter() {
-        png_destroy_write_struct(&png, &info);
-        if (file != nullptr) std::fclose(file);
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+
+    static void Append(png_structp png, png_bytep data, png_size_t length) {
+        auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+        out->insert(out->end(), data, data + length);
     }
+    static void Flush(png_structp) {}
 
     bool Write(const Frame& frame) {
         if (setjmp(png_jmpbuf(png))) return false;
-        png_init_io(png, file);
+        png_set_write_fn(png, out, Append, Flush);
         png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
                      static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_RGB,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -64,19 +67,32 @@ bool Fail(std::string* error, std::string message) {
 
 }  // namespace
 
-bool WritePng(const std::string& path, const Frame& frame, std::string* error) {
+bool EncodePng(const Frame& frame, std::vector<uint8_t>& png, std::string* error) {
+    png.clear();
     PngWriter writer;
-    writer.file = std::fopen(path.c_str(), "wb");
-    if (writer.file == nullptr) return Fail(error, path + ": " + std::strerror(errno));
+    writer.out = &png;
     writer.png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer.message, OnPngError, OnPngWarning);
     if (writer.png != nullptr) writer.info = png_create_info_struct(writer.png);
-    if (writer.info == nullptr) return Fail(error, path + ": out of memory");
-    if (!writer.Write(frame)) return Fail(error, path + ": " + writer.message);
+    if (writer.info == nullptr) return Fail(error, "out of memory");
+    if (!writer.Write(frame)) return Fail(error, writer.message);
+    return true;
+}
+
+bool WritePng(const std::string& path, const Frame& frame, std::string* error) {
+    std::vector<uint8_t> png;
+    if (!EncodePng(frame, png, error)) {
+        if (error != nullptr) *error = path + ": " + *error;
+        return false;
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return Fail(error, path + ": " + std::strerror(errno));
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    const int writeError = errno;
     // A full disk shows only when the buffered rest of the file goes out.
-    const int closed = std::fclose(writer.file);
-    writer.file = nullptr;
-    if (closed != 0) return Fail(error, path + ": " + std::strerror(errno));
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed)
+        return Fail(error, path + ": " + std::strerror(written ? errno : writeError));
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <set>
 
 #include "platform/dos_file.h"
 #include "platform/report.h"
@@ -16,12 +15,26 @@ constexpr int kOffsetField = 12;
 constexpr int kSizeField = 16;
 constexpr int kFewerBytes = -2;  // readMore's own meaning of -2
 
-uint32_t ReadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
 }  // namespace
+
+// The walk reads the reader's own block buffer through the handle of the lookup.
+class DataLibrary::HandleBlocks : public BlockSource {
+public:
+    HandleBlocks(DataLibrary& library, int handle) : library_(library), handle_(handle) {}
+
+    bool LoadBlock(uint32_t offset) override {
+        library_.firstBlock_ = false;
+        return library_.loadBlock(handle_, offset);
+    }
+    std::span<const uint8_t> Block() const override {
+        return std::span<const uint8_t>(library_.block_).first(library_.blockBytes_);
+    }
+    int64_t Length() override { return dos::Length(handle_); }
+
+private:
+    DataLibrary& library_;
+    int handle_;
+};
 
 std::optional<DataLibrary::Name> DataLibrary::KeyFor(std::string_view name) {
     if (name.size() > static_cast<size_t>(kNameBytes)) return std::nullopt;
@@ -62,32 +75,21 @@ int DataLibrary::findEntry(const char* name, int handle) {
 }
 
 int DataLibrary::walkChain(int handle) {
-    std::set<uint32_t> visited;  // block offsets; filled only once the chain is followed
-    long maxBlocks = 0;
-    for (long blocks = 1;; ++blocks) {  // blocks read so far, the first included
-        const int slots = blockBytes_ / kEntryBytes;
-        int slot = 0;
-        for (; slot < slots && block_[slot * kEntryBytes] != kChainMark; ++slot) {
-            const uint8_t* entry = &block_[slot * kEntryBytes];
-            if (std::memcmp(entry, key_.data(), kNameBytes) != 0) continue;
-            std::memcpy(current_.name.data(), entry, kNameBytes);
-            current_.offset = ReadU32(entry + kOffsetField);
-            current_.size = ReadU32(entry + kSizeField);
+    HandleBlocks blocks(*this, handle);
+    const WalkEnd end = WalkDirectory(blocks, [this](const uint8_t* entry, int, int) {
+        if (std::memcmp(entry, key_.data(), kNameBytes) != 0) return false;
+        std::memcpy(current_.name.data(), entry, kNameBytes);
+        current_.offset = ReadU32(entry + kOffsetField);
+        current_.size = ReadU32(entry + kSizeField);
+        return true;
+    });
+    switch (end.kind) {
+        case WalkEnd::Found:
             return dos::SeekTo(handle, current_.offset, dos::Seek::Start) < 0 ? kIoError : kOk;
-        }
-        if (slot == slots) return kNotFound;  // no ChainEntry: the walk ends with the block
-
-        const uint32_t next = ReadU32(&block_[slot * kEntryBytes + kOffsetField]);
-        if (next == 0) return kNotFound;
-        if (visited.empty()) {
-            const long length = dos::Length(handle);
-            if (length < 0) return kIoError;
-            maxBlocks = std::max(1L, length / kBlockBytes);
-            visited.insert(0);
-        }
-        if (!visited.insert(next).second || blocks == maxBlocks) return kNotFound;
-        firstBlock_ = false;
-        if (!loadBlock(handle, next)) return kIoError;
+        case WalkEnd::ReadError:
+            return kIoError;
+        default:
+            return kNotFound;
     }
 }
 

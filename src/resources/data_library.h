@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "resources/directory_walk.h"
+
 namespace resources {
 
 // Lodestar's data file: chained 792-byte directory blocks of 33 entries of 24 bytes (name,
@@ -14,10 +16,9 @@ namespace resources {
 // memory and knows whether it is the first block of the handle it last searched, so repeated
 // lookups in one file read the directory once.
 //
-// A damaged directory never makes a lookup loop or read past a block: a chain that returns
-// to a block it has visited, or that has more blocks than the file could hold (its length /
-// 792, at least 1), ends the lookup as kNotFound, and so does a block without a ChainEntry
-// after its 33rd slot or, when the file ends inside it, after its last complete slot.
+// The chain is walked by WalkDirectory (resources/directory_walk.h), as chromat-dat walks it:
+// a damaged directory never makes a lookup loop or read past a block, and ends it as
+// kNotFound.
 class DataLibrary {
 public:
     static constexpr int kEntryBytes = 24;
@@ -66,6 +67,8 @@ public:
     const Entry& currentEntry() const { return current_; }
 
 private:
+    class HandleBlocks;
+
     // Reads the block at offset into the buffer; false on a seek or read error.
     bool loadBlock(int handle, uint32_t offset);
     // Step 3 of a lookup: the walk from the buffer's first entry along the chain.

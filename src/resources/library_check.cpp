@@ -26,7 +26,7 @@ std::string Bytes(uint64_t n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
 }
 
-bool InsideFile(const DirectoryEntry& entry, size_t length) {
+bool InsideFile(const DirectoryEntry& entry, uint64_t length) {
     return uint64_t{entry.offset} + entry.size <= length;
 }
 
@@ -43,7 +43,7 @@ void CheckName(const DirectoryEntry& entry, Problems& problems) {
     }
 }
 
-void CheckEntries(const LibraryDirectory& dir, size_t length, Problems& problems) {
+void CheckEntries(const LibraryDirectory& dir, uint64_t length, Problems& problems) {
     for (auto e = dir.entries.begin(); e != dir.entries.end(); ++e) {
         CheckName(*e, problems);
         const auto first = std::find_if(dir.entries.begin(), e, [&](const DirectoryEntry& d) {
@@ -61,24 +61,39 @@ void CheckEntries(const LibraryDirectory& dir, size_t length, Problems& problems
     }
 }
 
-// The data a lookup of name reads; none when it is missing or outside the file (both
-// reported).
-std::optional<std::span<const uint8_t>> Data(const LibraryDirectory& dir,
-                                             std::span<const uint8_t> image, const char* name,
-                                             Problems& problems) {
+// What a lookup of name reads: its size and the bytes the program would load, limit at most;
+// none when it is missing or outside the file (both reported) or cannot be read.
+struct EntryData {
+    uint32_t size = 0;
+    std::vector<uint8_t> bytes;
+};
+
+// How an entry larger than the limit is read.
+enum class Larger { Skipped, FirstBytes };
+
+std::optional<EntryData> Data(const LibraryDirectory& dir, LibraryBytes& library, const char* name,
+                              uint32_t limit, Larger larger, Problems& problems) {
     const DirectoryEntry* entry = dir.Find(name);
     if (entry == nullptr) {
         problems.push_back(QuotedName(name) + " is missing");
         return std::nullopt;
     }
-    if (!InsideFile(*entry, image.size())) return std::nullopt;
-    return image.subspan(entry->offset, entry->size);
+    if (!InsideFile(*entry, library.Size())) return std::nullopt;
+    EntryData data;
+    data.size = entry->size;
+    if (entry->size > limit && larger == Larger::Skipped) return data;
+    const uint32_t count = std::min(entry->size, limit);
+    if (!library.Read(entry->offset, count, data.bytes) || data.bytes.size() != count) {
+        problems.push_back("the data of " + QuotedName(name) + " cannot be read");
+        return std::nullopt;
+    }
+    return data;
 }
 
-void CheckSettings(std::span<const uint8_t> data, Problems& problems) {
+void CheckSettings(std::span<const uint8_t> data, uint32_t size, Problems& problems) {
     const std::string name = QuotedName(kSettingsEntryName);
-    if (data.size() != SettingsEntry::kBytes) {
-        problems.push_back(name + " is " + Bytes(data.size()) + ", not 63");
+    if (size != SettingsEntry::kBytes) {
+        problems.push_back(name + " is " + Bytes(size) + ", not 63");
     }
     if (data.size() >= SettingsEntry::kBytes) {
         const uint8_t mode = data[SettingsEntry::kBytes - 1];
@@ -88,30 +103,32 @@ void CheckSettings(std::span<const uint8_t> data, Problems& problems) {
     }
 }
 
-void CheckFont(std::span<const uint8_t> data, const char* entryName, FontLayout layout,
+void CheckFont(const EntryData& data, const char* entryName, FontLayout layout,
                Problems& problems) {
     const std::string name = QuotedName(entryName);
-    if (data.empty() || data.size() > kMaxFontBytes) {
-        problems.push_back(name + " is " + Bytes(data.size()) +
+    if (data.size == 0 || data.size > kMaxFontBytes) {
+        problems.push_back(name + " is " + Bytes(data.size) +
                            "; a font is loaded only with 1 to 32767 bytes");
+        if (data.size > kMaxFontBytes) return;
     }
-    for (const std::string& problem : CheckFontImage(data, layout)) {
+    for (const std::string& problem : CheckFontImage(data.bytes, layout)) {
         problems.push_back(name + ": " + problem);
     }
 }
 
-void CheckIcon(std::span<const uint8_t> data, const char* entryName, Problems& problems) {
+void CheckIcon(const EntryData& data, const char* entryName, Problems& problems) {
     const std::string name = QuotedName(entryName);
-    if (data.size() % 2 != 0) {
-        problems.push_back(name + " has an odd length (" + Bytes(data.size()) +
+    if (data.size % 2 != 0) {
+        problems.push_back(name + " has an odd length (" + Bytes(data.size) +
                            "), but pixel runs are pairs of bytes");
     }
-    if (data.size() > kMaxIconBytes) {
-        problems.push_back(name + " is " + Bytes(data.size()) +
+    if (data.size > kMaxIconBytes) {
+        problems.push_back(name + " is " + Bytes(data.size) +
                            "; an icon is loaded only below 65535 bytes");
+        return;
     }
     uint64_t pixels = 0;
-    for (size_t i = 1; i < data.size(); i += 2) pixels += data[i];
+    for (size_t i = 1; i < data.bytes.size(); i += 2) pixels += data.bytes[i];
     if (pixels == 0 || pixels % kIconWidth != 0) {
         problems.push_back(name + ": its runs give " + std::to_string(pixels) +
                            " pixels, which do not fill whole rows of " +
@@ -121,23 +138,36 @@ void CheckIcon(std::span<const uint8_t> data, const char* entryName, Problems& p
 
 }  // namespace
 
-std::vector<std::string> CheckLibrary(std::span<const uint8_t> image) {
-    const LibraryDirectory dir = ReadLibraryDirectory(image);
+std::vector<std::string> CheckLibrary(LibraryBytes& library) {
+    return CheckLibrary(library, ReadLibraryDirectory(library));
+}
+
+std::vector<std::string> CheckLibrary(LibraryBytes& library, const LibraryDirectory& dir) {
     Problems problems = dir.problems;
-    CheckEntries(dir, image.size(), problems);
-    if (const auto vi = Data(dir, image, kSettingsEntryName, problems)) {
-        CheckSettings(*vi, problems);
+    CheckEntries(dir, library.Size(), problems);
+    if (const auto vi = Data(dir, library, kSettingsEntryName, SettingsEntry::kBytes,
+                             Larger::FirstBytes, problems)) {
+        CheckSettings(vi->bytes, vi->size, problems);
     }
-    if (const auto font = Data(dir, image, kRegularFontName, problems)) {
+    if (const auto font =
+            Data(dir, library, kRegularFontName, kMaxFontBytes, Larger::Skipped, problems)) {
         CheckFont(*font, kRegularFontName, FontLayout::Small, problems);
     }
-    if (const auto font = Data(dir, image, kBoldFontName, problems)) {
+    if (const auto font =
+            Data(dir, library, kBoldFontName, kMaxFontBytes, Larger::Skipped, problems)) {
         CheckFont(*font, kBoldFontName, FontLayout::Large, problems);
     }
     for (const char* icon : kIconNames) {
-        if (const auto data = Data(dir, image, icon, problems)) CheckIcon(*data, icon, problems);
+        if (const auto data = Data(dir, library, icon, kMaxIconBytes, Larger::Skipped, problems)) {
+            CheckIcon(*data, icon, problems);
+        }
     }
     return problems;
+}
+
+std::vector<std::string> CheckLibrary(std::span<const uint8_t> image) {
+    MemoryBytes bytes(image);
+    return CheckLibrary(bytes);
 }
 
 }  // namespace resources

@@ -1,7 +1,6 @@
 #include "resources/library_directory.h"
 
 #include <algorithm>
-#include <set>
 
 namespace resources {
 
@@ -10,22 +9,35 @@ namespace {
 constexpr int kOffsetField = 12;
 constexpr int kSizeField = 16;
 
-uint32_t ReadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
 std::string BlockName(size_t index, uint32_t offset) {
     return "directory block " + std::to_string(index) + " (offset " + std::to_string(offset) + ")";
 }
 
 // Why a block's walk ran out of slots.
-std::string MissingChainReason(uint32_t offset, int slots, std::span<const uint8_t> image) {
-    const std::string length = std::to_string(image.size()) + " bytes";
+std::string MissingChainReason(uint32_t offset, int slots, uint64_t size) {
+    const std::string length = std::to_string(size) + " bytes";
     if (slots == DataLibrary::kEntriesPerBlock) return " has no chain entry in its 33 slots";
-    if (offset >= image.size()) return " lies past the end of the file (" + length + ")";
+    if (offset >= size) return " lies past the end of the file (" + length + ")";
     return " is cut off by the end of the file (" + length + ") before its chain entry";
 }
+
+// The walk's blocks, read from the library's bytes.
+class ByteBlocks : public BlockSource {
+public:
+    explicit ByteBlocks(LibraryBytes& library) : library_(library) {}
+    bool LoadBlock(uint32_t offset) override {
+        offsets.push_back(offset);
+        return library_.Read(offset, DataLibrary::kBlockBytes, block_);
+    }
+    std::span<const uint8_t> Block() const override { return block_; }
+    int64_t Length() override { return static_cast<int64_t>(library_.Size()); }
+
+    std::vector<uint32_t> offsets;  // every block loaded, in chain order
+
+private:
+    LibraryBytes& library_;
+    std::vector<uint8_t> block_;
+};
 
 bool Unused(const uint8_t* entry) {
     return std::all_of(entry, entry + DataLibrary::kNameBytes, [](uint8_t b) { return b == 0; });
@@ -67,46 +79,56 @@ std::string QuotedName(std::string_view name) {
     return text + "\"";
 }
 
-LibraryDirectory ReadLibraryDirectory(std::span<const uint8_t> image) {
+bool MemoryBytes::Read(uint64_t offset, size_t count, std::vector<uint8_t>& out) {
+    const size_t from = static_cast<size_t>(std::min<uint64_t>(offset, image_.size()));
+    const size_t n = std::min(count, image_.size() - from);
+    out.assign(image_.begin() + static_cast<ptrdiff_t>(from),
+               image_.begin() + static_cast<ptrdiff_t>(from + n));
+    return true;
+}
+
+LibraryDirectory ReadLibraryDirectory(LibraryBytes& library) {
     LibraryDirectory dir;
-    const size_t maxBlocks = std::max<size_t>(1, image.size() / DataLibrary::kBlockBytes);
-    std::set<uint32_t> visited{0};
-    uint32_t offset = 0;
-    for (;;) {
-        const size_t index = dir.blockOffsets.size();
-        dir.blockOffsets.push_back(offset);
-        const size_t available = offset < image.size() ? image.size() - offset : 0;
-        const int slots = static_cast<int>(
-            std::min<size_t>(DataLibrary::kEntriesPerBlock, available / DataLibrary::kEntryBytes));
-        int slot = 0;
-        for (; slot < slots; ++slot) {
-            const uint8_t* raw = &image[offset + slot * DataLibrary::kEntryBytes];
-            if (raw[0] == DataLibrary::kChainMark) break;
-            if (!Unused(raw)) dir.entries.push_back(MakeEntry(raw, static_cast<int>(index), slot));
-        }
-        if (slot == slots) {
-            dir.problems.push_back(BlockName(index, offset) +
-                                   MissingChainReason(offset, slots, image));
-            return dir;
-        }
-        const uint32_t next =
-            ReadU32(&image[offset + slot * DataLibrary::kEntryBytes + kOffsetField]);
-        if (next == 0) return dir;
-        if (!visited.insert(next).second) {
-            dir.problems.push_back("the chain of " + BlockName(index, offset) +
-                                   " leads back to the directory block at offset " +
-                                   std::to_string(next));
-            return dir;
-        }
-        if (dir.blockOffsets.size() == maxBlocks) {
-            dir.problems.push_back("the chain of " + BlockName(index, offset) +
-                                   " leads to more directory blocks than a file of " +
-                                   std::to_string(image.size()) + " bytes can hold (" +
-                                   std::to_string(maxBlocks) + ")");
-            return dir;
-        }
-        offset = next;
+    ByteBlocks blocks(library);
+    WalkEnd end;
+    if (blocks.LoadBlock(0)) {
+        end = WalkDirectory(blocks, [&](const uint8_t* raw, int block, int slot) {
+            if (!Unused(raw)) dir.entries.push_back(MakeEntry(raw, block, slot));
+            return false;
+        });
+    } else {
+        end.kind = WalkEnd::ReadError;
     }
+    dir.blockOffsets = blocks.offsets;
+    const uint64_t size = library.Size();
+    const std::string chainOf = "the chain of " + BlockName(end.block, end.offset);
+    switch (end.kind) {
+        case WalkEnd::NoChainEntry:
+            dir.problems.push_back(BlockName(end.block, end.offset) +
+                                   MissingChainReason(end.offset, end.slots, size));
+            break;
+        case WalkEnd::Revisits:
+            dir.problems.push_back(chainOf + " leads back to the directory block at offset " +
+                                   std::to_string(end.next));
+            break;
+        case WalkEnd::TooManyBlocks:
+            dir.problems.push_back(chainOf + " leads to more directory blocks than a file of " +
+                                   std::to_string(size) + " bytes can hold (" +
+                                   std::to_string(end.maxBlocks) + ")");
+            break;
+        case WalkEnd::ReadError:
+            dir.problems.push_back(BlockName(dir.blockOffsets.size() - 1, dir.blockOffsets.back()) +
+                                   " cannot be read");
+            break;
+        default:
+            break;
+    }
+    return dir;
+}
+
+LibraryDirectory ReadLibraryDirectory(std::span<const uint8_t> image) {
+    MemoryBytes bytes(image);
+    return ReadLibraryDirectory(bytes);
 }
 
 }  // namespace resources

@@ -9,6 +9,7 @@
 #include "library_test_support.h"
 #include "platform/dos_file.h"
 #include "resources/library_builder.h"
+#include "resources/library_directory.h"
 
 namespace {
 
@@ -186,6 +187,25 @@ TEST_F(DataLibraryTest, AChainLongerThanTheFileCanHoldEndsAsNotFound) {
     const int longEnough = Open(Write("LONG.DAT", raw.Bytes()));
     EXPECT_EQ(library_.findEntry("target", longEnough), DataLibrary::kOk);
     library_.closeLibrary(longEnough);
+}
+
+// 903 bytes: the first block, then a second one that the end of the file cuts short after its
+// "vi", its ChainEntry and the 63 bytes of data. The walk of chromat-dat agrees.
+TEST_F(DataLibraryTest, AShortLastBlockStillCounts) {
+    RawLibrary raw(0);
+    raw.Entry(0, 0, "OTHER", 0, 0).Chain(0, 1, kBlock);
+    raw.Entry(kBlock, 0, "VI", kBlock + 2 * kSlot, 63).Chain(kBlock, 1, 0);
+    raw.Data(kBlock + 2 * kSlot, std::string(62, 'c') + "\x12");
+    ASSERT_EQ(raw.Bytes().size(), 903u);
+    const int handle = Open(Write("SHORT.DAT", raw.Bytes()));
+    EXPECT_EQ(Read(library_, "vi", handle), std::string(62, 'c') + "\x12");
+    library_.closeLibrary(handle);
+
+    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(raw.Bytes());
+    EXPECT_EQ(dir.problems, std::vector<std::string>{});
+    EXPECT_EQ(dir.blockOffsets, (std::vector<uint32_t>{0, kBlock}));
+    ASSERT_NE(dir.Find("vi"), nullptr);
+    EXPECT_EQ(dir.Find("vi")->offset, kBlock + 2 * kSlot);
 }
 
 TEST_F(DataLibraryTest, ABlockWithoutChainEntryEndsAfterItsLastSlot) {

@@ -167,11 +167,12 @@ TEST_F(FaultCountdownRun, ExportFailsCleanlyAtEveryFileOperation) {
     }
 }
 
-// Save clears the read-only attribute for its write and puts it back after. When reading the
-// attribute fails, it cannot be put back, so it must not be cleared either.
+// Save clears the read-only attribute for its write, once the file has refused to open for
+// writing (the first operation), and puts it back after. When reading the attribute fails, it
+// cannot be put back, so it must not be cleared either.
 TEST_F(FaultCountdownRun, AnAttributeThatCannotBeReadIsNotCleared) {
     ::chmod((dir_ / "LODESTAR.DAT").c_str(), 0444);
-    const RunResult run = RunScript("key Alt+D\nfault-countdown 1\nkey Alt+S\nexit\n");
+    const RunResult run = RunScript("key Alt+D\nfault-countdown 2\nkey Alt+S\nexit\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("fault-countdown: get attributes failed"), std::string::npos);
     struct stat st {};

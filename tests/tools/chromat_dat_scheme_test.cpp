@@ -86,7 +86,7 @@ TEST_F(SchemeTool, ExportThenImportGivesBackTheSameBytes) {
         RoundTrip("RANDOM.SCH", "BACK.SCH");
         EXPECT_EQ(ReadFile("BACK.SCH"), bytes) << "round " << round;
     }
-    EXPECT_EQ(VisibleFiles().find(".chromat-new"), std::string::npos) << VisibleFiles();
+    EXPECT_EQ(VisibleFiles().find(".chromat-"), std::string::npos) << VisibleFiles();
 }
 
 TEST_F(SchemeTool, ShowWritesTheTextOnStandardOutput) {
@@ -135,14 +135,16 @@ TEST_F(SchemeTool, ImportKeepsTheTargetsAttributesAndLeavesThemAloneOnErrors) {
     const std::vector<Case> cases = {
         {{"scheme", "import", "OLD.SCH", "bad.txt"},
          "chromat-dat: bad.txt: line 3: expected \"LABEL: VALUE\", found \"Desktop = 3\"\n"},
-        {{"scheme", "import", "LODESTAR.DAT", "none.txt"}, "chromat-dat: cannot open none.txt\n"},
+        {{"scheme", "import", "LODESTAR.DAT", "none.txt"},
+         "chromat-dat: cannot open none.txt: No such file or directory\n"},
         {{"scheme", "import", "SHORT.DAT", "changed.txt"},
          "chromat-dat: \"vi\" of SHORT.DAT holds 62 bytes, not 63\n"},
         {{"scheme", "import", "no-dir/NEW.SCH", "changed.txt"},
-         "chromat-dat: cannot write no-dir/NEW.SCH; the file is as it was\n"},
-        {{"scheme", "show", "NONE.DAT"}, "chromat-dat: cannot open NONE.DAT\n"},
+         "chromat-dat: cannot write no-dir/NEW.SCH: No such file or directory\n"},
+        {{"scheme", "show", "NONE.DAT"},
+         "chromat-dat: cannot open NONE.DAT: No such file or directory\n"},
         {{"scheme", "export", "OLD.SCH", "-o", "no-dir/x.txt"},
-         "chromat-dat: cannot write no-dir/x.txt\n"},
+         "chromat-dat: cannot write no-dir/x.txt: No such file or directory\n"},
     };
     const std::string shortBefore = ReadFile("SHORT.DAT");
     for (const Case& c : cases) {
@@ -320,7 +322,7 @@ TEST_F(SchemeTool, PreviewRefusesWhatItCannotDraw) {
          "chromat-dat: NOFONTS.DAT is no sound library to draw with:\n"
          "  \"systm12.cff\" is missing\n"},
         {{"preview", "NOMODE.SCH", "--mode", "18", "-o", "no-dir/x.png"},
-         "chromat-dat: no-dir/x.png: No such file or directory\n"},
+         "chromat-dat: cannot write no-dir/x.png: No such file or directory\n"},
     };
     for (const auto& [args, err] : cases) {
         const RunResult run = Dat(args);

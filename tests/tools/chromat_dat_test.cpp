@@ -189,15 +189,16 @@ TEST_F(ChromatDat, FailedCommandsExitOneWithAClearError) {
         std::string err;
     };
     const std::vector<Case> cases = {
-        {{"list", "NONE.DAT"}, "chromat-dat: cannot open NONE.DAT\n"},
-        {{"check", "NONE.DAT"}, "chromat-dat: cannot open NONE.DAT\n"},
+        {{"list", "NONE.DAT"}, "chromat-dat: cannot open NONE.DAT: No such file or directory\n"},
+        {{"check", "NONE.DAT"}, "chromat-dat: cannot open NONE.DAT: No such file or directory\n"},
         {{"extract", demo, "nope"}, "chromat-dat: " + demo + " has no entry \"nope\"\n"},
         {{"show", "NOVI.DAT"}, "chromat-dat: NOVI.DAT has no entry \"vi\"\n"},
         {{"list", cyclic},
          "chromat-dat: " + cyclic +
              ": the chain of directory block 1 (offset 792) leads back to the directory block at "
              "offset 792\n"},
-        {{"build", "no-such-dir/X.DAT"}, "chromat-dat: cannot write no-such-dir/X.DAT\n"},
+        {{"build", "no-such-dir/X.DAT"},
+         "chromat-dat: cannot write no-such-dir/X.DAT: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = Dat(c.args);

@@ -1,13 +1,13 @@
 #include "dat_commands.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include "platform/dos_file.h"
+#include "output_file.h"
 #include "platform/palette.h"
 #include "project_assets.h"
 #include "resources/color_role.h"
@@ -29,73 +29,67 @@ std::ostream& Error(std::ostream& err) {
     return err << "chromat-dat: ";
 }
 
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-    out.close();
-    return !out.fail();
-}
-
 // The stored name up to its first zero.
 std::string NameOf(const DataLibrary::Name& name) {
     std::string text(name.begin(), name.end());
     return text.substr(0, text.find('\0'));
 }
 
-// A printable name without quotes, for the list's column.
-std::string ListedName(const std::string& name) {
-    const std::string quoted = resources::QuotedName(name);
+// A printable name without quotes, for the list's column. Bytes after the zero that ends the
+// name are shown too (the zeros as \x00), so that such a name stands out.
+std::string ListedName(const resources::DirectoryEntry& entry) {
+    const auto end = std::find_if(entry.rawName.rbegin(), entry.rawName.rend(),
+                                  [](uint8_t b) { return b != 0; });
+    const std::string stored(entry.rawName.begin(), end.base());
+    const std::string quoted = resources::QuotedName(stored);
     return quoted.substr(1, quoted.size() - 2);
+}
+
+size_t Digits(uint64_t n) {
+    return std::to_string(n).size();
 }
 
 }  // namespace
 
 int ListCommand(const std::string& file, std::ostream& out, std::ostream& err) {
-    const std::optional<std::vector<uint8_t>> image = ReadImage(file, err);
-    if (!image) return kFailure;
-    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(*image);
-    out << std::left << std::setw(14) << "NAME" << std::right << std::setw(10) << "OFFSET"
-        << std::setw(10) << "SIZE" << std::setw(7) << "BLOCK"
+    LibraryFile library;
+    if (!library.Open(file, err)) return kFailure;
+    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(library);
+    // Wide enough for the longest name and for offsets and sizes of ten digits.
+    size_t nameWidth = 14, numberWidth = 10;
+    for (const resources::DirectoryEntry& e : dir.entries) {
+        nameWidth = std::max(nameWidth, ListedName(e).size() + 2);
+        numberWidth = std::max({numberWidth, Digits(e.offset) + 1, Digits(e.size) + 1});
+    }
+    const auto width = [](size_t n) { return static_cast<int>(n); };
+    out << std::left << std::setw(width(nameWidth)) << "NAME" << std::right
+        << std::setw(width(numberWidth)) << "OFFSET" << std::setw(width(numberWidth)) << "SIZE"
+        << std::setw(7) << "BLOCK"
         << "\n";
     for (const resources::DirectoryEntry& e : dir.entries) {
-        out << std::left << std::setw(14) << ListedName(e.name) << std::right << std::setw(10)
-            << e.offset << std::setw(10) << e.size << std::setw(7) << e.block << "\n";
+        out << std::left << std::setw(width(nameWidth)) << ListedName(e) << std::right
+            << std::setw(width(numberWidth)) << e.offset << std::setw(width(numberWidth)) << e.size
+            << std::setw(7) << e.block << "\n";
     }
     for (const std::string& problem : dir.problems) Error(err) << file << ": " << problem << "\n";
     return dir.problems.empty() ? kSuccess : kFailure;
 }
 
 int ExtractCommand(const std::string& file, const std::string& name, const std::string& outPath,
-                   std::ostream& err) {
-    DataLibrary library;
-    const int handle = library.openLibrary(file);
-    if (handle == 0) {
-        Error(err) << "cannot open " << file << "\n";
-        return kFailure;
-    }
-    const int32_t size = library.entrySize(name.c_str(), handle);
-    std::vector<uint8_t> data(size > 0 ? static_cast<size_t>(size) : 0);
-    const int read = size < 0 ? size
-                              : library.readEntry(name.c_str(), data.data(),
-                                                  static_cast<uint32_t>(data.size()), handle);
-    const DataLibrary::Name stored = library.currentEntry().name;
-    library.closeLibrary(handle);
-    if (read != DataLibrary::kOk) {
-        Error(err) << LibraryFailure(read, file, name.c_str()) << "\n";
-        return kFailure;
-    }
+                   bool force, std::ostream& err) {
+    DataLibrary::Name stored{};
+    const std::optional<std::vector<uint8_t>> data = ReadEntryData(file, name, stored, err);
+    if (!data) return kFailure;
     const std::string path = outPath.empty() ? NameOf(stored) : outPath;
-    if (outPath.empty() && (path == "." || path == ".." || path.find('/') != std::string::npos)) {
+    if (outPath.empty() && (path.empty() || path == "." || path == ".." || path == "-" ||
+                            path.find('/') != std::string::npos)) {
         Error(err) << "the entry's name " << resources::QuotedName(path)
                    << " is no file name here; give OUT\n";
         return kFailure;
     }
-    if (!WriteFile(path, data)) {
-        Error(err) << "cannot write " << path << "\n";
-        return kFailure;
-    }
-    return kSuccess;
+    // A name the library chose must not replace a file by surprise.
+    const Replace replace = outPath.empty() && !force ? Replace::Never : Replace::Any;
+    return WriteOutput(path, *data, replace, file, err) ? kSuccess : kFailure;
 }
 
 int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err) {
@@ -125,12 +119,12 @@ int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err) {
 }
 
 int CheckCommand(const std::string& file, std::ostream& out, std::ostream& err) {
-    const std::optional<std::vector<uint8_t>> image = ReadImage(file, err);
-    if (!image) return kFailure;
-    const std::vector<std::string> problems = resources::CheckLibrary(*image);
+    LibraryFile library;
+    if (!library.Open(file, err)) return kFailure;
+    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(library);
+    const std::vector<std::string> problems = resources::CheckLibrary(library, dir);
     for (const std::string& problem : problems) out << file << ": " << problem << "\n";
     if (!problems.empty()) return kFailure;
-    const resources::LibraryDirectory dir = resources::ReadLibraryDirectory(*image);
     out << file << ": ok (" << dir.entries.size() << " entries in " << dir.blockOffsets.size()
         << (dir.blockOffsets.size() == 1 ? " directory block)\n" : " directory blocks)\n");
     return kSuccess;
@@ -156,11 +150,7 @@ int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& err) {
         for (const std::string& problem : problems) err << "  " << problem << "\n";
         return kFailure;
     }
-    if (!WriteFile(outPath, image)) {
-        Error(err) << "cannot write " << outPath << "\n";
-        return kFailure;
-    }
-    return kSuccess;
+    return WriteOutput(outPath, image, Replace::Any, "", err) ? kSuccess : kFailure;
 }
 
 }  // namespace chromat_dat

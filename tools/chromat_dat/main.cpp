@@ -175,9 +175,22 @@ int Run(const std::vector<std::string>& args) {
         return chromat_dat::LintCommand(split->plain[0], std::cout, std::cerr);
     }
     if (command == "extract") {
-        if (rest.size() < 2 || rest.size() > 3) return BadUsage("extract takes FILE NAME [OUT]");
-        return chromat_dat::ExtractCommand(rest[0], rest[1], rest.size() == 3 ? rest[2] : "",
-                                           std::cerr);
+        std::vector<std::string> plain;
+        bool force = false;
+        for (const std::string& arg : rest) {
+            if (arg == "--force") {
+                force = true;
+            } else if (arg.size() > 1 && arg[0] == '-') {
+                return BadUsage("unknown option " + arg + " for extract");
+            } else {
+                plain.push_back(arg);
+            }
+        }
+        if (plain.size() < 2 || plain.size() > 3) {
+            return BadUsage("extract takes FILE NAME [OUT] [--force]");
+        }
+        return chromat_dat::ExtractCommand(plain[0], plain[1], plain.size() == 3 ? plain[2] : "",
+                                           force, std::cerr);
     }
     if (command == "list" || command == "show" || command == "check") {
         if (rest.size() != 1) return BadUsage(command + " takes one FILE");

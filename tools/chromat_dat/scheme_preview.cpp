@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "dat_commands.h"
+#include "output_file.h"
 #include "platform/backend.h"
 #include "platform/frame_renderer.h"
 #include "platform/headless_backend.h"
@@ -64,9 +65,9 @@ public:
 private:
     // The program would stop on a library it cannot start from; the preview says why instead.
     bool Check(const std::string& source, std::ostream& err) {
-        const std::optional<std::vector<uint8_t>> image = ReadImage(source, err);
-        if (!image) return false;
-        const std::vector<std::string> problems = resources::CheckLibrary(*image);
+        LibraryFile library;
+        if (!library.Open(source, err)) return false;
+        const std::vector<std::string> problems = resources::CheckLibrary(library);
         if (!problems.empty()) {
             err << "chromat-dat: " << source << " is no sound library to draw with:\n";
             for (const std::string& problem : problems) err << "  " << problem << "\n";
@@ -148,11 +149,12 @@ int PreviewCommand(const std::string& source, const std::string& outPath,
     platform::InstallBackend(nullptr);
 
     std::string error;
-    if (!platform::WritePng(outPath, SideBySide(frames), &error)) {
-        err << "chromat-dat: " << error << "\n";
+    std::vector<uint8_t> png;
+    if (!platform::EncodePng(SideBySide(frames), png, &error)) {
+        err << "chromat-dat: " << outPath << ": " << error << "\n";
         return kFailure;
     }
-    return kSuccess;
+    return WriteOutput(outPath, png, Replace::NotLodestar, source, err) ? kSuccess : kFailure;
 }
 
 }  // namespace chromat_dat

@@ -1,0 +1,59 @@
+#include "output_file.h"
+
+#include <iostream>
+#include <optional>
+
+#include "platform/dos_file.h"
+#include "platform/whole_file.h"
+
+namespace chromat_dat {
+
+namespace {
+
+std::string DirectoryPart(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// The library and settings file that Lodestar would use in the target's directory, or the
+// file the data came from.
+bool IsProtected(const std::string& target, const std::string& source) {
+    const std::optional<dos::FileId> id = dos::IdOf(target);
+    if (!id) return false;
+    const std::string directory = DirectoryPart(target);
+    return (!source.empty() && dos::IdOf(source) == id) ||
+           dos::IdOf(directory + "LODESTAR.DAT") == id ||
+           dos::IdOf(directory + "lodestar.str") == id;
+}
+
+bool Refuse(const std::string& path, const char* why, std::ostream& err) {
+    err << "chromat-dat: cannot write " << path << ": " << why << "\n";
+    return false;
+}
+
+}  // namespace
+
+bool WriteOutput(const std::string& path, std::span<const uint8_t> data, Replace replace,
+                 const std::string& source, std::ostream& err) {
+    if (path == "-") {
+        std::cout.write(reinterpret_cast<const char*>(data.data()),
+                        static_cast<std::streamsize>(data.size()));
+        std::cout.flush();
+        if (!std::cout) return Refuse(path, "standard output cannot be written", err);
+        return true;
+    }
+    const std::string target = dos::WriteTarget(path);
+    if (replace == Replace::Never && dos::Exists(target)) {
+        return Refuse(path, "it exists (give --force to replace it)", err);
+    }
+    if (replace == Replace::NotLodestar && IsProtected(target, source)) {
+        return Refuse(path, "it is a Lodestar file or the file read from", err);
+    }
+    std::string reason;
+    if (!dos::WriteWholeFile(path, data, reason)) {
+        return Refuse(path, reason.c_str(), err);
+    }
+    return true;
+}
+
+}  // namespace chromat_dat
