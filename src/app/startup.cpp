@@ -97,6 +97,7 @@ int Start(const DisplayCycles& runDisplayCycles) {
         return Fail(kOldLodestar, state.libraryHandle);
     }
     state.liveScheme() = state.savedEntry.scheme;
+    state.savedEntry.mode = resources::ModeToRun(state.savedEntry.mode);
     state.currentMode = state.savedEntry.mode;
 
     runDisplayCycles();
