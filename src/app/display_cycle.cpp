@@ -17,6 +17,7 @@
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/frame_window.h"
 #include "toolkit/core/screen_session.h"
 
 namespace app {
@@ -83,10 +84,15 @@ void pumpOnce() {
 
 int editorStep() {
     pumpOnce();
-    if (helpStep()) return 1;
     AppState& app = TheAppState();
-    // Closing the window is the editor's Cancel, and never goes unanswered.
-    const bool closeRequested = platform::TakeCloseRequest();
+    // A key the editor acts on ends a title-bar drag first, so that nothing is opened or drawn
+    // under the outline.
+    if (app.lastKeyChar != 0 || app.lastScanCode != 0) toolkit::FrameWindow::EndDragAtPointer();
+    if (helpStep()) return 1;
+    // Closing the window is the editor's Cancel, and never goes unanswered; it waits for a
+    // drag to end.
+    const bool closeRequested =
+        toolkit::FrameWindow::Dragged() == nullptr && platform::TakeCloseRequest();
     if (app.editorWindow == nullptr) return closeRequested ? 0 : 1;
     app.currentLabel = {};
     if (app.roleList != nullptr && app.roleList->selectedText() != nullptr) {
