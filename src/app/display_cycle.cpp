@@ -80,15 +80,15 @@ void pumpOnce() {
     toolkit::PollInput();
     if (app.sampleWindow != nullptr) app.sampleWindow->HandleEvent();
     toolkit::GetPendingKey(app.lastKeyChar, app.lastScanCode);
+    // A key left over ends a title-bar drag before the caller acts on it, so that nothing is
+    // opened or drawn under the outline.
+    if (app.lastKeyChar != 0 || app.lastScanCode != 0) toolkit::FrameWindow::EndDragAtPointer();
 }
 
 int editorStep() {
     pumpOnce();
-    AppState& app = TheAppState();
-    // A key the editor acts on ends a title-bar drag first, so that nothing is opened or drawn
-    // under the outline.
-    if (app.lastKeyChar != 0 || app.lastScanCode != 0) toolkit::FrameWindow::EndDragAtPointer();
     if (helpStep()) return 1;
+    AppState& app = TheAppState();
     // Closing the window is the editor's Cancel, and never goes unanswered; it waits for a
     // drag to end.
     const bool closeRequested =
