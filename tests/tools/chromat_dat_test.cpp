@@ -169,6 +169,18 @@ TEST_F(ChromatDat, ListAndExtractShowWhatTheLibraryHolds) {
     EXPECT_EQ(ReadFile(dir_ / "out.vi").size(), 63u);
 }
 
+// A mode byte below 18 is the 16-colour mode, as the program reads it.
+TEST_F(ChromatDat, AModeByteBelowEighteenReadsAsTheSixteenColourMode) {
+    const std::string library =
+        Damaged([this](Bytes& image) { image[DemoEntry("vi").offset + 62] = 5; });
+    const RunResult show = Dat({"show", library});
+    EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_NE(show.out.find("\nVideo mode 5: 640x480x16\n"), std::string::npos) << show.out;
+    const RunResult lint = Dat({"lint", library});
+    EXPECT_NE(lint.out.find("mode byte 5 (no video mode; read as 16 colours)"), std::string::npos)
+        << lint.out;
+}
+
 // The whole output over the demo library, as a user reads it. The fonts' sizes are those of
 // the project's interface fonts, the scheme the built-in one.
 TEST_F(ChromatDat, ListAndSchemeShowOfTheDemoLibraryReadAsThey) {
