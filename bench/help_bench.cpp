@@ -77,7 +77,7 @@ void BM_HelpFindNoMatch(benchmark::State& state) {
     const std::string& path = TheFile().Path();
     for (auto _ : state) {
         uint32_t position = 0;
-        uint16_t page = 0;
+        uint32_t page = 0;
         const int notFound = help::findInFile(path, position, page, kMissing, 0);
         if (notFound == 0) state.SkipWithError("the missing text was found");
         benchmark::DoNotOptimize(position);

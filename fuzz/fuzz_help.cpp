@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string text(reinterpret_cast<const char*>(data), size < 6 ? size : 6);
     uint32_t position = 0;
-    uint16_t found = 0;
+    uint32_t found = 0;
     for (int i = 0; i < 3 && help::findInFile(path, position, found, text.c_str(), i & 1) == 0;
          ++i) {
         if (position > size) __builtin_trap();

@@ -20,6 +20,7 @@
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/frame_window.h"
 #include "toolkit/core/screen_session.h"
 
 namespace app {
@@ -87,14 +88,19 @@ void pumpOnce() {
     toolkit::PollInput();
     if (app.sampleWindow != nullptr) app.sampleWindow->HandleEvent();
     toolkit::GetPendingKey(app.lastKeyChar, app.lastScanCode);
+    // A key left over ends a title-bar drag before the caller acts on it, so that nothing is
+    // opened or drawn under the outline.
+    if (app.lastKeyChar != 0 || app.lastScanCode != 0) toolkit::FrameWindow::EndDragAtPointer();
 }
 
 int editorStep() {
     pumpOnce();
     if (helpStep()) return 1;
     AppState& app = TheAppState();
-    // Closing the window is the editor's Cancel, and never goes unanswered.
-    const bool closeRequested = platform::TakeCloseRequest();
+    // Closing the window is the editor's Cancel, and never goes unanswered; it waits for a
+    // drag to end.
+    const bool closeRequested =
+        toolkit::FrameWindow::Dragged() == nullptr && platform::TakeCloseRequest();
     if (app.editorWindow == nullptr) return closeRequested ? 0 : 1;
     app.currentLabel = {};
     if (app.roleList != nullptr && app.roleList->selectedText() != nullptr) {

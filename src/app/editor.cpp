@@ -64,17 +64,13 @@ constexpr std::array<ButtonPlace, 9> kButtons{{
     {&AppState::helpButton, 210, 350, 75, 24, "Help"},
 }};
 
-bool InSixteenColours(unsigned mode) {
-    return mode <= kSixteenColourMode;
-}
-
 void AddModeButtons(AppState& app) {
     app.modeButtons.fill(nullptr);
     auto* group = new (std::nothrow) toolkit::RadioGroup(app.editorWindow, 15, 225);
     if (group == nullptr) return;
     app.labelStore.reset(new (std::nothrow) LabelStore);
     if (!app.labelStore) return;
-    const bool sixteen = InSixteenColours(app.currentMode);
+    const bool sixteen = resources::IsSixteenColourMode(app.currentMode);
     for (size_t position = 0; position < kModeTable.size(); ++position) {
         if (sixteen && position > 0) break;
         const uint8_t mode = sixteen ? kSixteenColourMode : kModeTable[position];
@@ -163,7 +159,7 @@ std::optional<resources::ColorRole> editorChangeStep() {
 
 void editorModeStep() {
     AppState& app = TheAppState();
-    if (app.currentMode == kSixteenColourMode) return;
+    if (resources::IsSixteenColourMode(app.currentMode)) return;
     for (size_t position = 0; position < kModeTable.size(); ++position) {
         const toolkit::RadioButton* button = app.modeButtons[position];
         if (button != nullptr && button->checked != 0 && kModeTable[position] != app.currentMode) {

@@ -7,6 +7,7 @@
 #include "help/help_window.h"
 #include "platform/close_request.h"
 #include "toolkit/controls/push_button.h"
+#include "toolkit/core/frame_window.h"
 #include "toolkit/core/screen_session.h"
 
 namespace app {
@@ -22,7 +23,8 @@ constexpr int kCloseRequested = 2;
 bool helpStep() {
     AppState& app = TheAppState();
     if (app.helpWindow == nullptr) return false;
-    if (app.helpWindow->CloseState() == kCloseRequested || platform::CloseRequested()) {
+    if (app.helpWindow->CloseState() == kCloseRequested ||
+        (platform::CloseRequested() && toolkit::FrameWindow::Dragged() == nullptr)) {
         closeHelp();
     }
     return true;

@@ -7,6 +7,7 @@
 #include "app/file_helpers.h"
 #include "app/message_helpers.h"
 #include "app/settings_file.h"
+#include "platform/close_request.h"
 #include "platform/dos_file.h"
 #include "toolkit/controls/desktop_window.h"
 #include "toolkit/controls/push_button.h"
@@ -53,8 +54,11 @@ int saveSettings() {
 int confirmDiscard() {
     AppState& app = TheAppState();
     if (app.changed == 0) return 1;
-    switch (askQuestion(app.editorWindow, "Save", toolkit::kButtonsYesNoCancel, kQuestionIcon,
-                        "Save Changed Data?", 120)) {
+    const int answer = askQuestion(app.editorWindow, "Save", toolkit::kButtonsYesNoCancel,
+                                   kQuestionIcon, "Save Changed Data?", 120);
+    // Closing the window again while the question was up is answered by it.
+    platform::TakeCloseRequest();
+    switch (answer) {
         case toolkit::kResultYes:
             return saveSettings();
         case toolkit::kResultCancel:

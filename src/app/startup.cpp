@@ -126,6 +126,7 @@ int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay)
         return Fail(kOldLodestar, state.libraryHandle, SettingsEntryFailure(read));
     }
     state.liveScheme() = state.savedEntry.scheme;
+    state.savedEntry.mode = resources::ModeToRun(state.savedEntry.mode);
     state.currentMode = state.savedEntry.mode;
 
     if (openDisplay && !openDisplay()) {

@@ -201,7 +201,7 @@ public:
     }
 
     uint32_t read = 0;
-    uint16_t pages = 0;
+    uint32_t pages = 0;
 
 private:
     HelpFileReader& reader_;
@@ -223,7 +223,7 @@ int loadPage(HelpPage& page, const std::string& path, int n) {
     return page.atEnd ? 1 : 0;
 }
 
-int findInFile(const std::string& path, uint32_t& position, uint16_t& page, const char* text,
+int findInFile(const std::string& path, uint32_t& position, uint32_t& page, const char* text,
                int caseSensitive) {
     const int length = text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
     if (length == 0) return 1;

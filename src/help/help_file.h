@@ -19,7 +19,7 @@ int loadPage(HelpPage& page, const std::string& path, int n);
 // in either case match when caseSensitive is 0. On success returns 0, sets position to the
 // number of characters read up to and including the end of the match and page to the page
 // holding it. Returns 1 and changes neither when the text is not found.
-int findInFile(const std::string& path, uint32_t& position, uint16_t& page, const char* text,
+int findInFile(const std::string& path, uint32_t& position, uint32_t& page, const char* text,
                int caseSensitive);
 
 }  // namespace help

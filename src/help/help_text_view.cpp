@@ -49,7 +49,7 @@ int HelpTextView::loadPage(int n) {
     return help::loadPage(page_, helpPath_, n);
 }
 
-int HelpTextView::findInFile(uint32_t& position, uint16_t& page, const char* text,
+int HelpTextView::findInFile(uint32_t& position, uint32_t& page, const char* text,
                              int caseSensitive) {
     return help::findInFile(helpPath_, position, page, text, caseSensitive);
 }

@@ -31,7 +31,7 @@ public:
     // Page n of the help file into the page image; 1 when it is the file's last page.
     int loadPage(int n);
     // The help file's search, see help_file.h.
-    int findInFile(uint32_t& position, uint16_t& page, const char* text, int caseSensitive);
+    int findInFile(uint32_t& position, uint32_t& page, const char* text, int caseSensitive);
     // The page of the anchor, or page 0 when the file has no such anchor, shown in the parent.
     void followLink(unsigned anchor);
 
@@ -40,7 +40,7 @@ public:
     // 1 between a left press on a link and the next release.
     uint16_t linkPressed;
     // The page found by the last anchor lookup.
-    uint16_t anchorPage;
+    uint32_t anchorPage;
 
 private:
     // The first line that is a link and whose box holds the pointer, or -1.

@@ -112,7 +112,7 @@ void HelpWindow::DestroyParts() {
 void HelpWindow::gotoPage(int n) {
     atEnd = textView_ != nullptr ? static_cast<uint16_t>(textView_->loadPage(n)) : 1;
     backPage = currentPage;
-    currentPage = static_cast<uint16_t>(n);
+    currentPage = static_cast<uint32_t>(n);
     if (open && textView_ != nullptr) textView_->Draw();
 }
 

@@ -55,9 +55,10 @@ public:
     toolkit::MessageBox* ResultBox() const { return resultBox_; }
 
     int16_t closeState;
-    uint16_t currentPage;
+    // 32 bits, as the search position: a long file has more than 65535 pages.
+    uint32_t currentPage;
     uint16_t atEnd;
-    uint16_t backPage;
+    uint32_t backPage;
     // Characters of the file passed by the last successful search; 0 = from the start. 32 bits,
     // so that a help file longer than 65535 characters is searched to its end.
     uint32_t searchPosition;

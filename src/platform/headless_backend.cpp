@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/bios_keys.h"
 #include "platform/close_request.h"
 #include "platform/cp437.h"
 #include "platform/faults.h"
@@ -94,6 +95,7 @@ std::string NotTextMode(const std::string& command) {
 HeadlessBackend::HeadlessBackend(Script script) : steps_(std::move(script.steps)) {
     TheFaults() = script.faults;
     if (script.faults.noMouse) TheMouse().SetPresent(false);
+    HoldModifiersOfNextKey();
 }
 
 void HeadlessBackend::ModeChanged() {
@@ -102,35 +104,49 @@ void HeadlessBackend::ModeChanged() {
 }
 
 void HeadlessBackend::RunPass() {
-    if (shiftToRestore_) {
-        TheKeyboard().SetShiftState(*shiftToRestore_);
-        shiftToRestore_.reset();
-    }
     if (quietPasses_ > 0) {
         --quietPasses_;
-        return;
+    } else {
+        for (;;) {
+            if (next_ == steps_.size()) {
+                std::cerr << "script ended while the program was still running\n";
+                std::exit(kScriptEndedStatus);
+            }
+            const ScriptStep& step = steps_[next_++];
+            if (TakesPass(step.kind)) {
+                Deliver(step);
+                quietPasses_ = step.passes;
+                break;
+            }
+            Check(step);
+        }
     }
-    for (;;) {
-        if (next_ == steps_.size()) {
-            std::cerr << "script ended while the program was still running\n";
-            std::exit(kScriptEndedStatus);
-        }
-        const ScriptStep& step = steps_[next_++];
-        if (TakesPass(step.kind)) {
-            Deliver(step);
-            quietPasses_ = step.passes;
-            return;
-        }
-        Check(step);
+    HoldModifiersOfNextKey();
+}
+
+// The program reads the shift-state word before it takes a key, so the modifiers of a key go
+// down one pass ahead of it, as they do on a real keyboard, and come up once it is delivered.
+void HeadlessBackend::HoldModifiersOfNextKey() {
+    if (quietPasses_ > 0 || shiftToRestore_) return;
+    for (size_t i = next_; i < steps_.size(); ++i) {
+        if (!TakesPass(steps_[i].kind)) continue;
+        if (steps_[i].kind != Kind::Key) return;
+        const KeyStroke& stroke = steps_[i].key;
+        uint16_t state = TheKeyboard().ShiftState();
+        // The BIOS turns the Insert bit over as the key goes down.
+        if (stroke.key == NamedKeyCode(NamedKey::Insert, stroke.shiftState)) state ^= kShiftInsert;
+        shiftToRestore_ = state;
+        TheKeyboard().SetShiftState(state | stroke.shiftState);
+        return;
     }
 }
 
 void HeadlessBackend::Deliver(const ScriptStep& step) {
     switch (step.kind) {
         case Kind::Key:
-            shiftToRestore_ = TheKeyboard().ShiftState();
-            TheKeyboard().SetShiftState(step.key.shiftState);
             TheKeyboard().Push(step.key.key);
+            if (shiftToRestore_) TheKeyboard().SetShiftState(*shiftToRestore_);
+            shiftToRestore_.reset();
             break;
         case Kind::Move:
             TheMouse().MoveTo(step.x, step.y);

@@ -38,13 +38,14 @@ private:
     void RunPass();
     void Deliver(const ScriptStep& step);
     void Check(const ScriptStep& step);
+    void HoldModifiersOfNextKey();
     [[noreturn]] static void Fail(const ScriptStep& step, const std::string& message);
 
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;      // the first step not yet reached
     int quietPasses_ = 0;  // passes with no input still owed to the last delivered step
     int32_t clock_ = kStartTicks;
-    // The shift state from before a key's own pass, put back at the next pass.
+    // The shift state from before the modifiers of the next key went down; back once it is in.
     std::optional<uint16_t> shiftToRestore_;
 };
 

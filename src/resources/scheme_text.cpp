@@ -95,9 +95,10 @@ std::optional<uint8_t> ParseMode(const KeyedLine& line, std::string& error) {
     for (const VideoModeEntry& mode : kVideoModes) {
         if (SameIgnoringCase(line.value, mode.label)) return mode.mode;
     }
-    // A mode byte that is no video mode is written as its number.
+    // A mode byte that is no video mode is written as its number; one below 18 is stored as
+    // the 18 it is read as.
     if (const std::optional<unsigned> number = Number(line.value, 10, 255)) {
-        return static_cast<uint8_t>(*number);
+        return ModeToRun(static_cast<uint8_t>(*number));
     }
     error = At(line.number) + "unknown video mode " + Quoted(line.value) + "; the modes are " +
             ModeNames() + " (or a mode byte 0 to 255)";

@@ -42,9 +42,13 @@ inline constexpr std::array<VideoModeEntry, 7> kVideoModes{{
 
 std::optional<VideoModeEntry> FindVideoModeEntry(uint8_t mode);
 
-// The families are told apart by value alone.
+// The families are told apart by value alone. Bytes below 18 name no mode of their own: they
+// are the 16-colour mode, as 18 is, and run as 18.
 inline constexpr bool IsSixteenColourMode(unsigned mode) {
-    return mode == 18;
+    return mode <= 18;
+}
+inline constexpr uint8_t ModeToRun(uint8_t mode) {
+    return IsSixteenColourMode(mode) ? 18 : mode;
 }
 inline constexpr bool IsDirectColourMode(unsigned mode) {
     return mode >= 34;

@@ -43,7 +43,7 @@ protected:
         for (int i = 0; i < page_.lineCount; ++i) lines.emplace_back(page_.Line(i));
         return lines;
     }
-    int Find(uint32_t& position, uint16_t& page, const char* text, int caseSensitive) const {
+    int Find(uint32_t& position, uint32_t& page, const char* text, int caseSensitive) const {
         return help::findInFile(path_, position, page, text, caseSensitive);
     }
 
@@ -162,7 +162,7 @@ TEST_F(HelpFileTest, AMissingFileGivesEmptyPagesAndFindsNothing) {
     EXPECT_EQ(Load(0), 1);
     EXPECT_EQ(page_.lineCount, 0);
     uint32_t position = 3;
-    uint16_t page = 4;
+    uint32_t page = 4;
     EXPECT_EQ(Find(position, page, "a", 0), 1);
     EXPECT_EQ(position, 3u);
     EXPECT_EQ(page, 4);
@@ -174,14 +174,14 @@ TEST_F(HelpFileTest, SearchesWalkThroughTheOccurrencesInEitherCase) {
         int caseSensitive;
         int result;
         uint32_t position;
-        uint16_t page;
+        uint32_t page;
     };
     const Step insensitive[] = {{0, 0, 6, 0}, {0, 0, 13, 0}, {0, 0, 25, 1}, {0, 1, 25, 1}};
     const Step sensitive[] = {{1, 0, 6, 0}, {1, 1, 6, 0}};
     for (const auto& walk : {std::vector<Step>(std::begin(insensitive), std::end(insensitive)),
                              std::vector<Step>(std::begin(sensitive), std::end(sensitive))}) {
         uint32_t position = 0;
-        uint16_t page = 0;
+        uint32_t page = 0;
         for (const Step& s : walk) {
             EXPECT_EQ(Find(position, page, "colour", s.caseSensitive), s.result);
             EXPECT_EQ(position, s.position);
@@ -193,7 +193,7 @@ TEST_F(HelpFileTest, SearchesWalkThroughTheOccurrencesInEitherCase) {
 TEST_F(HelpFileTest, TheCharacterAfterATagOpenerStandsInItsPlace) {
     Write("x<b>y\n<p><##007>z");
     uint32_t position = 0;
-    uint16_t page = 0;
+    uint32_t page = 0;
     // The stream compared is "xb>y": '<' is never compared, and the character after it is
     // not upper-cased.
     EXPECT_EQ(Find(position, page, "xb>y", 1), 0);
@@ -215,7 +215,7 @@ TEST_F(HelpFileTest, PositionsPastTheBufferAnd65535StillLeadOn) {
     const uint32_t second = first + 3 + 70000 + 6;
     const uint32_t third = second + 3 + 100 + 6;
     uint32_t position = 0;
-    uint16_t page = 9;
+    uint32_t page = 9;
     for (const auto& [where, onPage] : {std::pair{first, 0}, {second, 1}, {third, 2}}) {
         ASSERT_EQ(Find(position, page, "NEEDLE", 0), 0);
         EXPECT_EQ(position, where);
@@ -248,11 +248,11 @@ int UpperCase(int c) {
 
 // The search one character at a time, as it reads: '<' stands for the character after it (and
 // after '<p' for the one after that, a page further at '<p>'), not upper-cased.
-int FindByCharacters(const std::string& bytes, uint32_t& position, uint16_t& page,
+int FindByCharacters(const std::string& bytes, uint32_t& position, uint32_t& page,
                      const std::string& text, int caseSensitive) {
     TextStream in(bytes);
     uint32_t read = 0;
-    uint16_t pages = 0;
+    uint32_t pages = 0;
     auto get = [&] {
         const int c = in.Get();
         if (c >= 0) ++read;
@@ -308,7 +308,7 @@ TEST_F(HelpFileTest, BulkSkippingFindsWhatReadingEveryCharacterFinds) {
     for (const std::string text : {"ab", "AB", "b>", "p>a", "\nA", "x", "<p", "aaB"}) {
         for (int caseSensitive : {0, 1}) {
             uint32_t position = 0, expectedPosition = 0;
-            uint16_t page = 0, expectedPage = 0;
+            uint32_t page = 0, expectedPage = 0;
             for (int match = 0; match < 400; ++match) {
                 const int expected =
                     FindByCharacters(file, expectedPosition, expectedPage, text, caseSensitive);

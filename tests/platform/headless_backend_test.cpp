@@ -73,12 +73,21 @@ TEST_F(Headless, EachInputCommandTakesOnePollThenItsSettlePasses) {
     EXPECT_EQ(keys, (std::vector<int>{'a', 0, 0, 0, 'b', 0, 27, 0}));
 }
 
-TEST_F(Headless, ShiftBitsAreHeldOnlyWhileTheirKeyIsRead) {
-    Install("key Shift+Tab\nkey x");
-    EXPECT_EQ(Poll(), 0x0F);
-    EXPECT_EQ(kit::GetShiftState(), platform::kShiftLeft);
-    Poll();
-    EXPECT_EQ(kit::GetShiftState(), 0);
+// A pass reads the shift-state word before the key, so a key's modifiers are down in the
+// word from the end of the pass before it to its own delivery, as when a user holds them.
+// A pass reads the shift-state word before its key, so a key's modifiers go down at the end of
+// the pass before it and come up once it is read, as when a user holds them.
+TEST_F(Headless, ModifiersAreDownFromThePassBeforeTheirKeyUntilItIsRead) {
+    Install("settle 1\nkey Shift+Tab\nkey Ctrl+Alt+Left\nkey x\nkey Shift+A\n");
+    std::vector<int> states, keys;
+    for (int i = 0; i < 8; ++i) {
+        states.push_back(kit::GetShiftState());
+        keys.push_back(Poll());
+    }
+    using platform::kShiftAlt, platform::kShiftCtrl, platform::kShiftLeft;
+    EXPECT_EQ(keys, (std::vector<int>{0x0F, 0, 0x9B, 0, 'x', 0, 'A', 0}));
+    EXPECT_EQ(states,
+              (std::vector<int>{kShiftLeft, 0, kShiftCtrl | kShiftAlt, 0, 0, 0, kShiftLeft, 0}));
 }
 
 TEST_F(Headless, TheClockMovesOnlyWithWaitOneTickEveryTwoPasses) {

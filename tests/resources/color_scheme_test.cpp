@@ -97,6 +97,15 @@ TEST(SettingsEntry, VideoModesAndTheirFamilies) {
     for (uint8_t none : {0, 3, 17, 19, 28, 33, 37, 255}) {
         EXPECT_FALSE(resources::FindVideoModeEntry(none).has_value()) << int(none);
     }
+    // Bytes below 18 are the 16-colour mode and run as 18; the others run as they are.
+    for (uint8_t below : {0, 3, 17}) {
+        EXPECT_TRUE(resources::IsSixteenColourMode(below)) << int(below);
+        EXPECT_EQ(resources::ModeToRun(below), 18) << int(below);
+    }
+    for (uint8_t other : {19, 24, 37, 255}) {
+        EXPECT_FALSE(resources::IsSixteenColourMode(other)) << int(other);
+        EXPECT_EQ(resources::ModeToRun(other), other) << int(other);
+    }
 }
 
 TEST(LiveScheme, ResetPutsBackTheBuiltInValues) {

@@ -57,6 +57,7 @@ TEST(SchemeText, OneLinePerRoleInStorageOrderThenTheMode) {
     EXPECT_EQ(unknown.rfind("Desktop:                                   65535\n", 0), 0u);
 }
 
+// Except a mode byte below 18, which comes back as the 18 it is read as.
 TEST(SchemeText, RandomEntriesComeBackAsTheyWere) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> value(0, 0xFFFF), byte(0, 255), pick(0, 3);
@@ -72,6 +73,7 @@ TEST(SchemeText, RandomEntriesComeBackAsTheyWere) {
         std::string error;
         const std::optional<SettingsEntry> back = Parse(resources::FormatSchemeText(entry), &error);
         ASSERT_TRUE(back.has_value()) << error << "\n" << resources::FormatSchemeText(entry);
+        entry.mode = resources::ModeToRun(entry.mode);
         EXPECT_EQ(*back, entry) << resources::FormatSchemeText(entry);
     }
 }

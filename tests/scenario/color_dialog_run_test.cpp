@@ -165,4 +165,58 @@ TEST_F(ColorDialogRun, EscInTheRgbDialogKeepsTheColour) {
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// The RGB dialog's spin fields step, take typed values and keep to 0 ... 255; OK and Save store
+// the components at the 5-6-5 resolution. The red field has the focus at first; the fields
+// are at (428, 141), (428, 166) and (428, 191), each with its up arrow at x = 478 four pixels
+// down and its down arrow eleven pixels below that.
+TEST_F(ColorDialogRun, TheSpinFieldsStepTypeAndClampTheirComponents) {
+    const auto arrow = [](int field, bool up) {
+        return std::to_string(478) + " " + std::to_string(145 + 25 * field + (up ? 0 : 11));
+    };
+    const auto click = [&](int field, bool up, int times = 1) {
+        std::string script;
+        for (int i = 0; i < times; ++i) script += "click " + arrow(field, up) + "\n";
+        return script;
+    };
+    // Held for 10 ticks: one step at the press, a repeat 5 ticks later and every 2 after.
+    const auto hold = [&](int field, bool up) {
+        return "move " + arrow(field, up) + "\ndown\nwait 10\nup\n";
+    };
+    struct Case {
+        const char* what;
+        uint16_t start;
+        std::string keys;
+        uint16_t stored;
+    };
+    const Case cases[] = {
+        {"red up", 0x0000, click(0, true), 0x0800},
+        {"green up twice", 0x0000, click(1, true, 2), 0x0040},
+        {"blue up three times", 0x0000, click(2, true, 3), 0x0003},
+        {"red down at 0", 0x0000, click(0, false), 0x0000},
+        {"red up held", 0x0000, hold(0, true), 0x2000},
+        {"red 200 typed", 0x0000, "type \"200\"\n", 0xC800},
+        {"red 300 typed", 0x0000, "type \"300\"\nkey Tab\n", 0xF800},
+        {"green 255 typed", 0x0000, "key Alt+G\ntype \"255\"\n", 0x07E0},
+        {"blue letters typed", 0x001F, "key Alt+B\ntype \"abc\"\nkey Tab\n", 0x0000},
+        // The dialog reads the typed value at every pass, so Up steps from it.
+        {"Up after typing", 0x0000, "type \"100\"\nkey Up\n", 0x6800},
+        {"an arrow steps from the typed value", 0x0000, "type \"100\"\n" + click(0, true), 0x6800},
+        {"an arrow past 255", 0x0000, "type \"250\"\n" + click(0, true), 0xF800},
+        {"red up at 255", 0xFFFF, click(0, true), 0xFFFF},
+        {"green down", 0xFFFF, click(1, false), 0xFFDF},
+        {"blue Down twice", 0xFFFF, "key Alt+B\nkey Down\nkey Down\n", 0xFFFD},
+        {"blue down held", 0xFFFF, hold(2, false), 0xFFFB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resources::SettingsEntry vi;
+        vi.mode = 34;
+        vi.scheme[ColorRole::Desktop] = c.start;
+        MakeLodestar("LODESTAR.DAT", "lodestar.str", vi);
+        const RunResult run = RunScript("key Alt+C\n" + c.keys + "key Enter\nkey Alt+S\nexit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], c.stored);
+    }
+}
+
 }  // namespace

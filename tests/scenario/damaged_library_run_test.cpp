@@ -16,14 +16,16 @@ namespace {
 
 using resources::DataLibrary;
 
-// A way to damage the library image of the fixture, with a name for messages.
+// How a run on a damaged library ended.
+enum class Ending { StartupMessage, ErrorScreen, Editor, UnableToSave };
+
+// A way to damage the library image of the fixture, with a name for messages, and the ending
+// it must have where the damage decides it; none where it lands at random.
 struct Damage {
     std::string name;
     std::function<void(std::string&)> apply;
+    std::optional<Ending> expected = std::nullopt;
 };
-
-// How a run on a damaged library ended.
-enum class Ending { StartupMessage, ErrorScreen, Editor, UnableToSave };
 
 const char* EndingName(Ending ending) {
     switch (ending) {
@@ -45,7 +47,9 @@ void PutU32(std::string& image, size_t at, uint32_t value) {
 
 // The real program on damaged copies of a sound mode-18 library. Every run ends with a
 // start-up message, at the error screen, with a working editor whose Save works, or with the
-// editor's "Unable to save data."; never with a crash, a sanitizer report or a hang.
+// editor's "Unable to save data."; never with a crash, a sanitizer report or a hang. Where the
+// damage decides the ending, it is that one: without a whole "vi" the start-up message, with a
+// font missing or unusable the error screen's "ERR103", with an icon damaged the editor.
 class DamagedLibraryRun : public ChromatRun {
 protected:
     void SetUp() override {
@@ -97,8 +101,9 @@ protected:
             return Ending::StartupMessage;
         }
         if (run.status == 1) {
-            EXPECT_NE(ReadFile("t.txt").find("Press any key to continue..."), std::string::npos)
-                << where << ReadFile("t.txt");
+            screen_ = ReadFile("t.txt");
+            EXPECT_NE(screen_.find("Press any key to continue..."), std::string::npos)
+                << where << screen_;
             return Ending::ErrorScreen;
         }
         const std::string found = "expected text mode for text, found mode ";
@@ -145,7 +150,13 @@ protected:
         std::map<Ending, int> counts;
         for (const Damage& damage : damages) {
             SCOPED_TRACE(damage.name);
-            if (const std::optional<Ending> ending = RunOn(damage)) ++counts[*ending];
+            const std::optional<Ending> ending = RunOn(damage);
+            if (ending) ++counts[*ending];
+            if (!ending || !damage.expected) continue;
+            EXPECT_EQ(EndingName(*ending), std::string(EndingName(*damage.expected)));
+            if (*ending == Ending::ErrorScreen) {
+                EXPECT_NE(screen_.find("ERR103"), std::string::npos) << screen_;
+            }
         }
         std::string line = "damaged library, " + std::string(table) + ": " +
                            std::to_string(damages.size()) + " variants:";
@@ -157,14 +168,60 @@ protected:
     }
 
     // Flips the byte at `at` with the mask, if the image holds it.
-    static Damage Flip(const std::string& what, size_t at, uint8_t mask) {
+    static Damage Flip(const std::string& what, size_t at, uint8_t mask,
+                       std::optional<Ending> expected = std::nullopt) {
         char name[96];
         std::snprintf(name, sizeof name, "%s: byte %zu ^ 0x%02X", what.c_str(), at, mask);
-        return {name, [at, mask](std::string& image) {
+        return {name,
+                [at, mask](std::string& image) {
                     if (at < image.size()) image[at] = static_cast<char>(image[at] ^ mask);
-                }};
+                },
+                expected};
     }
 
+    size_t EndOf(const char* name) const {
+        const resources::DirectoryEntry& entry = Entry(name);
+        return size_t{entry.offset} + entry.size;
+    }
+
+    // A library cut to `length` bytes: "vi" cut or gone, then a font, then only icons.
+    Ending TruncatedEnding(size_t length) const {
+        if (length < EndOf(resources::kSettingsEntryName)) return Ending::StartupMessage;
+        if (length < EndOf(resources::kRegularFontName) ||
+            length < EndOf(resources::kBoldFontName)) {
+            return Ending::ErrorScreen;
+        }
+        return Ending::Editor;
+    }
+
+    // A flip in the directory, by the entry and the field it lands in: a name no lookup finds,
+    // an offset past the end, a size past the end, or a field that is not interpreted.
+    std::optional<Ending> DirectoryFlipEnding(size_t slot, size_t field, uint8_t mask) const {
+        const resources::DirectoryEntry* entry = nullptr;
+        for (const resources::DirectoryEntry& e : directory_.entries) {
+            if (!e.name.empty() && static_cast<size_t>(e.slot) == slot) entry = &e;
+        }
+        // Past the chain entry every lookup has found its name already.
+        if (field >= 20 || entry == nullptr) return Ending::Editor;
+        const auto is = [entry](const char* name) {
+            return DataLibrary::KeyFor(entry->name) == DataLibrary::KeyFor(name);
+        };
+        const bool lost = field < 12 || field == 13 || field == 15;
+        if (is(resources::kSettingsEntryName)) {
+            if (lost) return Ending::StartupMessage;
+            if (field == 12) return Ending::Editor;  // 63 bytes from elsewhere in the file
+            if (field == 16 && mask == 0x01) return Ending::UnableToSave;  // 62 bytes
+            return std::nullopt;  // a larger size, clipped or refused
+        }
+        if (is(resources::kRegularFontName) || is(resources::kBoldFontName)) {
+            if (lost || field == 17 || field == 19) return Ending::ErrorScreen;
+            return std::nullopt;  // the font read a little off: its check decides
+        }
+        return Ending::Editor;  // an icon
+    }
+
+    // The screen of the last run that ended at the error screen.
+    std::string screen_;
     std::string sound_;
     resources::LibraryDirectory directory_;
 };
@@ -182,7 +239,8 @@ TEST_F(DamagedLibraryRun, TruncatedAnywhere) {
     std::vector<Damage> damages;
     for (const size_t length : lengths) {
         damages.push_back({"truncated to " + std::to_string(length),
-                           [length](std::string& image) { image.resize(length); }});
+                           [length](std::string& image) { image.resize(length); },
+                           TruncatedEnding(length)});
     }
     RunTable("truncated", damages);
 }
@@ -192,8 +250,11 @@ TEST_F(DamagedLibraryRun, OneByteFlippedInTheDirectory) {
     for (size_t slot = 0; slot <= ChainSlot() / DataLibrary::kEntryBytes; ++slot) {
         for (const size_t field : {0, 1, 11, 12, 13, 15, 16, 17, 19, 20}) {
             const size_t at = slot * DataLibrary::kEntryBytes + field;
-            damages.push_back(Flip("directory", at, 0x80));
-            if (field == 12 || field == 16) damages.push_back(Flip("directory", at, 0x01));
+            damages.push_back(Flip("directory", at, 0x80, DirectoryFlipEnding(slot, field, 0x80)));
+            if (field == 12 || field == 16) {
+                damages.push_back(
+                    Flip("directory", at, 0x01, DirectoryFlipEnding(slot, field, 0x01)));
+            }
         }
     }
     RunTable("directory flips", damages);
@@ -234,7 +295,7 @@ TEST_F(DamagedLibraryRun, OneByteFlippedInAFontOrAnIcon) {
     for (const char* icon : resources::kIconNames) {
         const auto& entry = Entry(icon);
         for (const uint32_t at : {0u, 1u, entry.size / 2 | 1, entry.size - 1}) {
-            damages.push_back(Flip(icon, entry.offset + at, 0xFF));
+            damages.push_back(Flip(icon, entry.offset + at, 0xFF, Ending::Editor));
         }
     }
     RunTable("font and icon flips", damages);
@@ -243,6 +304,7 @@ TEST_F(DamagedLibraryRun, OneByteFlippedInAFontOrAnIcon) {
 TEST_F(DamagedLibraryRun, BrokenChainsOffsetsAndSizes) {
     const size_t chain = ChainSlot();
     const uint32_t end = static_cast<uint32_t>(sound_.size());
+    // Every entry lies in the first block, so no lookup follows the chain.
     std::vector<Damage> damages{
         // A second directory block at the end whose chain leads back to itself, and one that
         // leads back to the first block.
@@ -251,39 +313,55 @@ TEST_F(DamagedLibraryRun, BrokenChainsOffsetsAndSizes) {
              image += image.substr(0, DataLibrary::kBlockBytes);
              PutU32(image, chain + 12, end);
              PutU32(image, end + chain + 12, end);
-         }},
+         },
+         Ending::Editor},
         {"chain back to the first block",
          [chain, end](std::string& image) {
              image += image.substr(0, DataLibrary::kBlockBytes);
              PutU32(image, chain + 12, end);
              PutU32(image, end + chain + 12, 792);
-         }},
+         },
+         Ending::Editor},
         {"chain past the end",
-         [chain](std::string& image) { PutU32(image, chain + 12, 0x7FFFFFF0); }},
+         [chain](std::string& image) { PutU32(image, chain + 12, 0x7FFFFFF0); }, Ending::Editor},
         {"no chain entry",
          [chain](std::string& image) {
              for (size_t at = chain; at < DataLibrary::kBlockBytes; ++at) image[at] = 'X';
-         }},
+         },
+         Ending::Editor},
     };
     for (const resources::DirectoryEntry& entry : directory_.entries) {
         if (entry.name.empty()) continue;
         const size_t slot = SlotAt(entry);
         const std::string name = entry.name;
-        damages.push_back({name + " offset past the end", [slot, end](std::string& image) {
-                               PutU32(image, slot + 12, end + 100);
-                           }});
+        const auto key = DataLibrary::KeyFor(name);
+        const bool vi = key == DataLibrary::KeyFor(resources::kSettingsEntryName);
+        const bool font = key == DataLibrary::KeyFor(resources::kRegularFontName) ||
+                          key == DataLibrary::KeyFor(resources::kBoldFontName);
+        // Data that cannot be read: no settings, no font; an icon is only not shown.
+        const Ending unread = vi     ? Ending::StartupMessage
+                              : font ? Ending::ErrorScreen
+                                     : Ending::Editor;
+        damages.push_back({name + " offset past the end",
+                           [slot, end](std::string& image) { PutU32(image, slot + 12, end + 100); },
+                           unread});
         damages.push_back({name + " offset 0xFFFFFFFF",
-                           [slot](std::string& image) { PutU32(image, slot + 12, 0xFFFFFFFF); }});
+                           [slot](std::string& image) { PutU32(image, slot + 12, 0xFFFFFFFF); },
+                           unread});
+        // A "vi" that claims more than its 63 bytes may be clipped or refused.
         damages.push_back({name + " size 0xFFFFFFFF",
-                           [slot](std::string& image) { PutU32(image, slot + 16, 0xFFFFFFFF); }});
-        damages.push_back(
-            {name + " size 0", [slot](std::string& image) { PutU32(image, slot + 16, 0); }});
+                           [slot](std::string& image) { PutU32(image, slot + 16, 0xFFFFFFFF); },
+                           vi ? std::nullopt : std::optional<Ending>(unread)});
+        damages.push_back({name + " size 0",
+                           [slot](std::string& image) { PutU32(image, slot + 16, 0); },
+                           vi ? Ending::UnableToSave : unread});
     }
     // "vi" shorter than a whole entry.
     const size_t vi = SlotAt(Entry("vi"));
     for (const uint32_t size : {1u, 40u, 62u}) {
         damages.push_back({"vi of " + std::to_string(size) + " bytes",
-                           [vi, size](std::string& image) { PutU32(image, vi + 16, size); }});
+                           [vi, size](std::string& image) { PutU32(image, vi + 16, size); },
+                           Ending::UnableToSave});
     }
     // Fonts whose tables send glyphs elsewhere.
     const size_t bold = Entry(resources::kBoldFontName).offset;
@@ -296,7 +374,8 @@ TEST_F(DamagedLibraryRun, BrokenChainsOffsetsAndSizes) {
                                    image[offsets + 2 * code] = static_cast<char>(offset);
                                    image[offsets + 2 * code + 1] = static_cast<char>(offset >> 8);
                                }
-                           }});
+                           },
+                           Ending::ErrorScreen});
     }
     const size_t length = bold + 2 + resources::FontImage::kSubLength;
     for (const uint16_t own : {0, 1, 257, 0xFFFF}) {
@@ -304,12 +383,14 @@ TEST_F(DamagedLibraryRun, BrokenChainsOffsetsAndSizes) {
                            [length, own](std::string& image) {
                                image[length] = static_cast<char>(own);
                                image[length + 1] = static_cast<char>(own >> 8);
-                           }});
+                           },
+                           Ending::ErrorScreen});
     }
     for (const uint8_t a : {0, 0x7F, 0x80}) {
         damages.push_back(
             {"regular font cell width " + std::to_string(a),
-             [regular, a](std::string& image) { image[regular] = static_cast<char>(a); }});
+             [regular, a](std::string& image) { image[regular] = static_cast<char>(a); },
+             Ending::ErrorScreen});
     }
     RunTable("chains, offsets and sizes", damages);
 }

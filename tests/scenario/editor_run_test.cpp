@@ -39,4 +39,21 @@ TEST_F(EditorRun, AfterAModeChangeCancelWaitsForTheQuestion) {
     EXPECT_EQ(run.status, 3) << run.err;
 }
 
+// A mode byte below 18 is the 16-colour mode, as 18 is: no other mode starts by itself, no
+// SVGA is needed, nothing counts as changed, and Ok stores the 18 it ran.
+TEST_F(EditorRun, AModeByteBelowEighteenRunsAsTheSixteenColourMode) {
+    for (const uint8_t stored : {0, 3, 17}) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        MakeLodestarInMode(stored);
+        RunResult run = RunScript(
+            "fault svga\npass 10\nexpect-mode 18\nclick 182 277\npass 10\nexpect-mode 18\n"
+            "key Esc\npass 5\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(StoredSettings().mode, stored);
+        run = RunScript("pass 10\nkey F10\npass 5\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(StoredSettings().mode, 18);
+    }
+}
+
 }  // namespace

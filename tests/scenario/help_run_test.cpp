@@ -228,4 +228,19 @@ TEST_F(HelpRun, WithoutAHelpFileThePagesAreEmpty) {
     EXPECT_FALSE(Enabled(Shot("empty.png"), kNext));
 }
 
+TEST_F(HelpRun, SearchAndLinksReachPagesPastNumber65535) {
+    // The far page's text as page 2 of a small file, to compare with.
+    PlaceProgram("contents\n<p>one\n<p><##001>far zebra\n");
+    Run("key Alt+H\nkey PgDn\nkey PgDn\nshot near.png\nexit\n");
+    // The same text on page 65537, which 16 bits would take for page 1.
+    std::string file = "<c><a#001>To far\n<p>one\n";
+    for (int i = 0; i < 65536; ++i) file += "<p>";
+    std::ofstream(dir_ / "bin" / "CHROMAT.HLP", std::ios::binary) << file << "<##001>far zebra\n";
+    Run("key Alt+H\nkey Alt+S\ntype \"zebra\"\nkey Enter\nshot found.png\nkey Alt+C\n" +
+        ClickFirstLine() + "shot linked.png\nexit\n");
+    const std::vector<png_byte> near = Region(Shot("near.png"), kTextArea);
+    EXPECT_EQ(Region(Shot("found.png"), kTextArea), near);
+    EXPECT_EQ(Region(Shot("linked.png"), kTextArea), near);
+}
+
 }  // namespace

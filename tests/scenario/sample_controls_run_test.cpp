@@ -97,4 +97,28 @@ TEST_F(SampleControlsRun, TheDropDownOpensOnTheFirstLineAndShowsThePickedOne) {
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// A redraw of the editor paints over the open list, which then closes: a click where it was
+// reaches the editor (Revert at (292, 377), under the list's second row) and picks nothing.
+// Desktop shows 8 at (40, 240) as stored, 6 after Default, 4 from the palette's cell 4.
+TEST_F(SampleControlsRun, TheListClosesWhenTheEditorIsDrawnOverIt) {
+    struct Case {
+        const char* what;
+        std::string script;
+    };
+    const std::string revert = "click 292 377\n" + Pixel(40, 240, 8);
+    const Case cases[] = {
+        {"Default", std::string(kClickArrow) + "key Alt+D\n" + Pixel(40, 240, 6) + revert},
+        {"help closing over it",
+         "key Alt+D\n" + std::string(kClickArrow) + "key Alt+H\nkey Esc\n" + revert},
+        {"a colour chosen",
+         std::string(kClickArrow) + "key Alt+C\nclick 231 238\n" + Pixel(40, 240, 4) + revert},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeLodestarInMode(18);
+        const RunResult run = RunScript(c.script + Pixel(300, 358, 7) + "exit\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+}
+
 }  // namespace

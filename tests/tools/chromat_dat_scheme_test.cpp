@@ -75,7 +75,8 @@ TEST_F(SchemeTool, ExportThenImportGivesBackTheSameBytes) {
               before.substr(0, at) + before.substr(at + 63))
         << "only the 63 bytes of \"vi\" change";
 
-    // Any 63 bytes, mode bytes that are no video mode included.
+    // Any 63 bytes, mode bytes that are no video mode included; one below 18 comes back as the
+    // 18 the program reads it as.
     std::mt19937 random(63);
     std::uniform_int_distribution<int> byte(0, 255);
     for (int round = 0; round < 25; ++round) {
@@ -84,6 +85,7 @@ TEST_F(SchemeTool, ExportThenImportGivesBackTheSameBytes) {
         if (round % 2 == 0) bytes[62] = static_cast<char>(resources::kVideoModes[round % 7].mode);
         WriteFile("RANDOM.SCH", bytes);
         RoundTrip("RANDOM.SCH", "BACK.SCH");
+        bytes[62] = static_cast<char>(resources::ModeToRun(static_cast<uint8_t>(bytes[62])));
         EXPECT_EQ(ReadFile("BACK.SCH"), bytes) << "round " << round;
     }
     EXPECT_EQ(VisibleFiles().find(".chromat-"), std::string::npos) << VisibleFiles();

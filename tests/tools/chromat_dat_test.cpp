@@ -170,6 +170,72 @@ TEST_F(ChromatDat, ListAndExtractShowWhatTheLibraryHolds) {
     EXPECT_EQ(ReadFile(dir_ / "out.vi").size(), 63u);
 }
 
+// A mode byte below 18 is the 16-colour mode, as the program reads it.
+TEST_F(ChromatDat, AModeByteBelowEighteenReadsAsTheSixteenColourMode) {
+    const std::string library =
+        Damaged([this](Bytes& image) { image[DemoEntry("vi").offset + 62] = 5; });
+    const RunResult show = Dat({"show", library});
+    EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_NE(show.out.find("\nVideo mode 5: 640x480x16\n"), std::string::npos) << show.out;
+    const RunResult lint = Dat({"lint", library});
+    EXPECT_NE(lint.out.find("mode byte 5 (no video mode; read as 16 colours)"), std::string::npos)
+        << lint.out;
+}
+
+// The whole output over the demo library, as a user reads it. The fonts' sizes are those of
+// the project's interface fonts, the scheme the built-in one.
+TEST_F(ChromatDat, ListAndSchemeShowOfTheDemoLibraryReadAsThey) {
+    const char* const list =
+        "NAME              OFFSET      SIZE  BLOCK\n"
+        "VI                   792        63      0\n"
+        "SYSTM12.CFF          855      2690      0\n"
+        "SYSTM12B.CFF        3545      4062      0\n"
+        "ICON00.SPR          7607       444      0\n"
+        "ICON01.SPR          8051       368      0\n"
+        "ICON02.SPR          8419       408      0\n"
+        "ICON03.SPR          8827       480      0\n"
+        "ICON04.SPR          9307       346      0\n";
+    const char* const scheme =
+        "Desktop:                                   8\n"
+        "Active Title Bar:                          1\n"
+        "Inactive Title Bar:                        8\n"
+        "Active Title Bar Text:                     15\n"
+        "Inactive Title Bar Text:                   7\n"
+        "Menu:                                      7\n"
+        "Menu Highlight:                            15\n"
+        "Menu Shadow/Inactive Text:                 8\n"
+        "Menu Text:                                 0\n"
+        "Menu Selection Bar:                        1\n"
+        "Menu Selection Bar Text:                   15\n"
+        "Dailog:                                    7\n"
+        "Dialog Highlight:                          15\n"
+        "Dialog Shadow One:                         8\n"
+        "Dialog Shadow Two:                         0\n"
+        "Dialog Text:                               0\n"
+        "Control:                                   7\n"
+        "Control Highlight:                         30\n"
+        "Control Shadow One:                        8\n"
+        "Control Shadow Two/Check/Radio Button:     0\n"
+        "Control Text:                              0\n"
+        "Child Window:                              15\n"
+        "Input Highlight:                           15\n"
+        "Input Shadow One:                          8\n"
+        "Input Window Shadow Two:                   0\n"
+        "Child Window Text:                         0\n"
+        "Child Window Selected Text:                15\n"
+        "Child Window Selected Background:          1\n"
+        "Child Window Inactive Selected Text:       0\n"
+        "Child Window Inactive Selected Background: 29\n"
+        "Scroll Bar Background:                     29\n"
+        "Video mode:                                640x480x16\n";
+    const RunResult listed = Dat({"list", CHROMAT_DEMO_DIR "/LODESTAR.DAT"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out, list);
+    const RunResult shown = Dat({"scheme", "show", CHROMAT_DEMO_DIR "/LODESTAR.DAT"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, scheme);
+}
+
 TEST_F(ChromatDat, FailedCommandsExitOneWithAClearError) {
     resources::LibraryBuilder noVi;
     noVi.Add("other", "x");

@@ -223,6 +223,31 @@ finish
 echo "exit status $status (expected 0)"
 [[ "$status" == "0" ]] || fail "exit status $status"
 
+echo "== Shift held over Left in the export name selects, as in a scripted run"
+mkdir -p "$work/selected"
+cp "$demo"/* "$work/selected/"
+printf 'key Alt+e\ntype "abcdef"\nkey Shift+Left\nkey Shift+Left\ntype "Z"\nkey Enter\nexit\n' \
+    >"$work/selected/script.txt"
+(cd "$work/selected" && "$chromat" --script script.txt) || fail "the scripted run failed"
+start
+keys alt+e
+xdotool type --delay 100 'abcdef'
+xdotool keydown shift
+sleep 0.2
+keys Left Left
+xdotool keyup shift
+sleep 0.2
+xdotool type --delay 100 'Z'
+sleep 0.3
+keys Return Escape
+finish
+window_name=$(cd "$work/run" && ls -- abc* 2>/dev/null || true)
+script_name=$(cd "$work/selected" && ls -- abc* 2>/dev/null || true)
+echo "export file: '$window_name' in the window, '$script_name' in the script (expected 'abcdZ')"
+[[ "$window_name" == "abcdZ" && "$script_name" == "abcdZ" ]] ||
+    fail "Shift+Left did not select the same text in the window and in the script"
+[[ "$status" == "0" ]] || fail "exit status $status"
+
 echo "== --scale 2 is kept across a change of video mode"
 start --scale 2
 echo "640x480x256: window ${win_w}x${win_h}"

@@ -108,7 +108,9 @@ int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err) {
             << std::hex << std::setw(4) << std::setfill('0') << value << std::dec
             << std::setfill(' ') << "\n";
     }
-    const std::optional<resources::VideoModeEntry> mode = resources::FindVideoModeEntry(entry.mode);
+    // A byte below 18 is shown as the 16-colour mode the program runs it as.
+    const std::optional<resources::VideoModeEntry> mode =
+        resources::FindVideoModeEntry(resources::ModeToRun(entry.mode));
     out << "\nVideo mode " << static_cast<int>(entry.mode) << ": "
         << (mode ? std::string(mode->label) : "unknown") << "\n";
     if (size > resources::SettingsEntry::kBytes) {

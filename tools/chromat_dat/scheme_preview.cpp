@@ -122,12 +122,13 @@ int PreviewCommand(const std::string& source, const std::string& outPath,
     if (!entry) return kFailure;
     std::vector<uint8_t> shown = modes;
     if (shown.empty()) {
-        if (!resources::FindVideoModeEntry(entry->mode)) {
+        const uint8_t mode = resources::ModeToRun(entry->mode);
+        if (!resources::FindVideoModeEntry(mode)) {
             err << "chromat-dat: the mode byte " << static_cast<int>(entry->mode) << " of "
                 << source << " is no video mode; give --mode N\n";
             return kFailure;
         }
-        shown.push_back(entry->mode);
+        shown.push_back(mode);
     }
     FontLibrary library;
     if (!library.Open(source, *entry, err)) return kFailure;

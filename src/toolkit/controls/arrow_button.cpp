@@ -33,6 +33,9 @@ void ArrowButton::Draw() {
 
 void ArrowButton::HandleEvent() {
     PushButton::HandleEvent();
+    // The release leaves a push button focused; an arrow keeps no focus, or it would take the
+    // Enter and Space meant for its neighbours and the dialog's buttons.
+    if (focusState == 1) SetFocusStateQuietly(0);
     if (disabled || !active) return;
     EventRecord& record = TheEventRecord();
     if (!pressed) {

@@ -42,12 +42,23 @@ void DropDownList::SetFocusChild(Control*) {
 }
 
 void DropDownList::Draw() {
+    DrawField();
+    // Whatever redrew this control has painted over the open list, which has no place in the
+    // window tree to be redrawn from; it is closed at the next pass.
+    if (isOpen()) listCovered_ = true;
+}
+
+void DropDownList::DrawField() {
     Window::Draw();
     DrawCaption(kCaptionLeft);
 }
 
 void DropDownList::HandleEvent() {
     if (!active || disabled) return;
+    if (isOpen() && listCovered_) {
+        list->SetFocusState(0);
+        closeList();
+    }
     if (isOpen() && !handleOpenList()) return;
     EventRecord& record = TheEventRecord();
     if (focusState == 0) CheckHotKey();
@@ -111,7 +122,7 @@ void DropDownList::selectByChar() {
     list->findByChar(TheEventRecord().keyChar, 0);
     ConsumeKey();
     edit->SetText(list->selectedText());
-    Draw();
+    DrawField();
 }
 
 void DropDownList::FocusGained() {
@@ -150,6 +161,7 @@ bool DropDownList::isOpen() const {
 
 void DropDownList::openList() {
     if (list == nullptr) return;
+    listCovered_ = false;
     list->setWidth(width);
     list->setOwner(this);
     int top = y + height;

@@ -32,7 +32,8 @@ public:
 
     // Only asks the parent for the focus; the field stays the focused child.
     void SetFocusChild(Control* child) override;
-    // The field and the arrow, then the caption.
+    // The field and the arrow, then the caption. An open list drawn over is closed at the
+    // next HandleEvent.
     void Draw() override;
     void HandleEvent() override;
     // The field gains the focus and the caption shows the mark.
@@ -55,12 +56,15 @@ public:
     EditField* edit;
 
 private:
+    void DrawField();
     void openList();
     void closeList();
     // The pass while the list is open; false when the pass ends there.
     bool handleOpenList();
     // List-only style: the next item starting with the key's character goes into the field.
     void selectByChar();
+
+    bool listCovered_ = false;
 };
 
 }  // namespace toolkit

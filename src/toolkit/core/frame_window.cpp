@@ -22,6 +22,9 @@ constexpr int kTitleTextIndent = 3;
 // Exclusive-or with white inverts every colour of the 16-colour palette.
 constexpr unsigned kOutlineColour = 15;
 
+// There is one pointer, so at most one frame is being dragged.
+FrameWindow* draggedFrame = nullptr;
+
 unsigned Role(ColorRole role) {
     return resources::TheLiveScheme()[role];
 }
@@ -57,6 +60,7 @@ FrameWindow::FrameWindow(Window* parent, int x, int y, int width, int height, co
 }
 
 FrameWindow::~FrameWindow() {
+    if (draggedFrame == this) draggedFrame = nullptr;
     // Each owned frame leaves this list as it goes.
     ownedFrames_.DeleteAll();
     if (parent != nullptr) Owner()->ownedFrames_.Remove(this);
@@ -138,8 +142,20 @@ bool FrameWindow::InTitleBar(int mx, int my) const {
            my <= titleBar.y + titleBar.height - 1;
 }
 
+FrameWindow* FrameWindow::Dragged() {
+    return draggedFrame;
+}
+
+void FrameWindow::EndDragAtPointer() {
+    if (draggedFrame == nullptr) return;
+    const EventRecord& record = TheEventRecord();
+    draggedFrame->ContinueDrag(record.mouseX, record.mouseY);
+    draggedFrame->EndDrag();
+}
+
 void FrameWindow::StartDrag(int mx, int my) {
     dragging = 1;
+    draggedFrame = this;
     lastDragX_ = static_cast<int16_t>(mx);
     lastDragY_ = static_cast<int16_t>(my);
     dragRect_ = {x, y, width, height};
@@ -159,6 +175,7 @@ void FrameWindow::ContinueDrag(int mx, int my) {
 
 void FrameWindow::EndDrag() {
     dragging = 0;
+    draggedFrame = nullptr;
     XorDragOutline();
     Uncover();
     MoveBy(dragRect_.x - x, dragRect_.y - y);
@@ -182,6 +199,12 @@ void FrameWindow::Show() {
 }
 
 void FrameWindow::Hide() {
+    // A drag cut short leaves the window where it was.
+    if (dragging) {
+        XorDragOutline();
+        dragging = 0;
+        draggedFrame = nullptr;
+    }
     Window::Hide();
     if (parent != nullptr) Owner()->SetTitleActive(1);
     Uncover();

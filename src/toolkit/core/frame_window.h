@@ -61,6 +61,11 @@ public:
     // Every open owned frame in list order, each followed by its own owned frames.
     void DrawOwnedFrames();
 
+    // The frame whose title bar is being dragged, or null.
+    static FrameWindow* Dragged();
+    // Ends a drag in progress as a release at the pointer would.
+    static void EndDragAtPointer();
+
     ChildList& OwnedFrames() { return ownedFrames_; }
     const ChildList& OwnedFrames() const { return ownedFrames_; }
 

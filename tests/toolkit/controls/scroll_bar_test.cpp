@@ -263,14 +263,17 @@ TEST_F(ScrollBarTest, TheUpArrowStepsUpAndNoKeyStepsAnArrow) {
     EXPECT_EQ(Step(117, false), toolkit::kCodeNone);
     EXPECT_EQ(bar->position(), 8);
 
-    ASSERT_NE(bar->upArrow->focusState, 0) << "the click left the arrow focused";
+    // The click leaves the arrow unfocused, and the keys go on to the controls after it.
+    EXPECT_EQ(bar->upArrow->focusState, 0);
     Type(0x39, ' ');
     Pass();
     EXPECT_FALSE(bar->upArrow->WasCommanded());
     EXPECT_EQ(Notification(), toolkit::kCodeNone);
+    EXPECT_EQ(Record().keyChar, ' ');
     Type(0x1C, 13);
     Pass();
     EXPECT_EQ(Notification(), toolkit::kCodeNone);
+    EXPECT_EQ(Record().keyChar, 13);
 }
 
 TEST_F(ScrollBarTest, AnArrowDraggedOffStopsRepeatingUntilThePointerReturns) {
