@@ -2,9 +2,9 @@
 
 #include "app/app_state.h"
 #include "platform/keyboard.h"
-#include "platform/kit.h"
 #include "resources/settings_entry.h"
 #include "toolkit/controls/desktop_window.h"
+#include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
 
 namespace app {
@@ -83,9 +83,9 @@ void recordShownState() {
 void editorUndoStep() {
     AppState& app = TheAppState();
     if (app.editorWindow == nullptr) return;
-    // Read now, while the key that came with it is the current one.
-    const bool shifted =
-        (kit::GetShiftState() & (platform::kShiftLeft | platform::kShiftRight)) != 0;
+    // The shift word as the poll that took the key read it.
+    const bool shifted = (toolkit::TheEventRecord().shiftFlags &
+                          (platform::kShiftLeft | platform::kShiftRight)) != 0;
     const bool altBackspace = app.lastKeyChar == 0 && app.lastScanCode == kScanBackspace;
     const SchemeState* state = nullptr;
     if (app.lastKeyChar == kCtrlZ || (altBackspace && !shifted)) {

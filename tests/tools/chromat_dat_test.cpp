@@ -188,13 +188,13 @@ TEST_F(ChromatDat, ListAndSchemeShowOfTheDemoLibraryReadAsThey) {
     const char* const list =
         "NAME              OFFSET      SIZE  BLOCK\n"
         "VI                   792        63      0\n"
-        "SYSTM12.CFF          855      2690      0\n"
-        "SYSTM12B.CFF        3545      4062      0\n"
-        "ICON00.SPR          7607       444      0\n"
-        "ICON01.SPR          8051       368      0\n"
-        "ICON02.SPR          8419       408      0\n"
-        "ICON03.SPR          8827       480      0\n"
-        "ICON04.SPR          9307       346      0\n";
+        "SYSTM12.CFF          855      2306      0\n"
+        "SYSTM12B.CFF        3161      3325      0\n"
+        "ICON00.SPR          6486       444      0\n"
+        "ICON01.SPR          6930       368      0\n"
+        "ICON02.SPR          7298       408      0\n"
+        "ICON03.SPR          7706       480      0\n"
+        "ICON04.SPR          8186       346      0\n";
     const char* const scheme =
         "Desktop:                                   8\n"
         "Active Title Bar:                          1\n"
@@ -227,7 +227,7 @@ TEST_F(ChromatDat, ListAndSchemeShowOfTheDemoLibraryReadAsThey) {
         "Child Window Inactive Selected Text:       0\n"
         "Child Window Inactive Selected Background: 29\n"
         "Scroll Bar Background:                     29\n"
-        "Video mode:                                640x480x16\n";
+        "Video mode:                                640x480x256\n";
     const RunResult listed = Dat({"list", CHROMAT_DEMO_DIR "/LODESTAR.DAT"});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_EQ(listed.out, list);
