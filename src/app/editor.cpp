@@ -8,13 +8,13 @@
 #include "app/help_actions.h"
 #include "app/sample_controls.h"
 #include "resources/settings_entry.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/group_frame.h"
-#include "toolkit/controls/list_box.h"
-#include "toolkit/controls/push_button.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/group_frame.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/dialogs/radio_button.h"
-#include "toolkit/dialogs/radio_group.h"
+#include "toolkit/widgets/radio_button.h"
+#include "toolkit/widgets/radio_group.h"
 
 namespace app {
 

@@ -5,13 +5,13 @@
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
-#include "app/file_helpers.h"
-#include "app/message_helpers.h"
+#include "resources/file_parts.h"
+#include "toolkit/dialogs/modal_boxes.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
 #include "resources/settings_entry.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/push_button.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
 

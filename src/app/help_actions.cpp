@@ -6,7 +6,7 @@
 #include "app/display_cycle.h"
 #include "help/help_window.h"
 #include "platform/close_request.h"
-#include "toolkit/controls/push_button.h"
+#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/screen_session.h"
 
 namespace app {

@@ -2,10 +2,10 @@
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
-#include "app/message_helpers.h"
-#include "app/settings_file.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/push_button.h"
+#include "toolkit/dialogs/modal_boxes.h"
+#include "resources/settings_file.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
 

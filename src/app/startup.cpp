@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/app_state.h"
-#include "app/file_helpers.h"
+#include "resources/file_parts.h"
 #include "platform/dos_file.h"
 #include "resources/data_library.h"
 #include "resources/library_entries.h"

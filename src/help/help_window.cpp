@@ -3,7 +3,7 @@
 #include <new>
 
 #include "help/help_text_view.h"
-#include "toolkit/controls/push_button.h"
+#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"

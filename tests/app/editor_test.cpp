@@ -6,8 +6,8 @@
 
 #include "app/app_state.h"
 #include "tests/app/demo_editor_test_support.h"
-#include "toolkit/controls/list_box.h"
-#include "toolkit/dialogs/radio_button.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/radio_button.h"
 
 namespace {
 

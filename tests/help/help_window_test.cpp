@@ -8,10 +8,10 @@
 #include <string>
 
 #include "help/help_text_view.h"
-#include "tests/toolkit/controls/button_test_support.h"
-#include "toolkit/controls/check_box.h"
-#include "toolkit/controls/push_button.h"
-#include "toolkit/dialogs/edit_field.h"
+#include "tests/support/button_test.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/push_button.h"
+#include "toolkit/widgets/edit_field.h"
 #include "toolkit/dialogs/message_box.h"
 
 namespace {

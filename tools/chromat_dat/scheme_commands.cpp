@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
-#include "app/file_helpers.h"
-#include "app/settings_file.h"
+#include "resources/file_parts.h"
+#include "resources/settings_file.h"
 #include "dat_commands.h"
 #include "platform/dos_file.h"
 #include "resources/scheme_text.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <ostream>
 
-#include "app/file_helpers.h"
+#include "resources/file_parts.h"
 #include "platform/dos_file.h"
 #include "resources/data_library.h"
 #include "resources/library_directory.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/bios_keys.h"
-#include "tests/toolkit/core/control_test_support.h"
+#include "tests/support/toolkit_test.h"
 
 namespace {
 

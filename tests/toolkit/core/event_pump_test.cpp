@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/core/frame_test_support.h"
+#include "tests/support/frame_fixtures.h"
 
 namespace {
 

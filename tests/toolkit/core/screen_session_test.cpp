@@ -13,7 +13,7 @@
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
 #include "resources/library_builder.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 #include "toolkit/core/event_pump.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "resources/data_library.h"
-#include "tests/toolkit/controls/button_test_support.h"
-#include "tests/toolkit/core/frame_test_support.h"
-#include "toolkit/controls/check_box.h"
-#include "toolkit/controls/push_button.h"
-#include "toolkit/core/icon_control.h"
-#include "toolkit/dialogs/edit_field.h"
-#include "toolkit/dialogs/static_text.h"
+#include "tests/support/button_test.h"
+#include "tests/support/frame_fixtures.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/push_button.h"
+#include "toolkit/widgets/icon_control.h"
+#include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/static_text.h"
 
 namespace {
 

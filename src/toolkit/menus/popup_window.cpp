@@ -1,0 +1,45 @@
+#include "toolkit/menus/popup_window.h"
+
+#include "platform/kit.h"
+#include "resources/color_scheme.h"
+#include "toolkit/core/event_pump.h"
+
+namespace toolkit {
+
+PopupWindow::PopupWindow(Window* parent, int x, int y, int width, int height, const char* caption)
+    : Window(parent, x, y, width, height, caption) {
+    disabled = 1;
+}
+
+void PopupWindow::Draw() {
+    if (!active) return;
+    using resources::ColorRole;
+    const resources::ColorScheme& scheme = resources::TheLiveScheme();
+    const int r = x + width - 1;
+    const int b = y + height - 1;
+    HideMouse();
+    kit::SetColour(scheme[ColorRole::Menu]);
+    kit::FillRect(x, r, y, b);
+    kit::SetColour(scheme[ColorRole::DialogHighlight]);
+    kit::MoveTo(x, b);
+    kit::LineTo(x, y);
+    kit::LineTo(r, y);
+    kit::SetColour(scheme[ColorRole::DialogShadowOne]);
+    kit::MoveTo(r, y + 1);
+    kit::LineTo(r, b);
+    kit::LineTo(x + 1, b);
+    Window::Draw();
+    ShowMouse();
+}
+
+void PopupWindow::Show() {}
+
+void PopupWindow::Hide() {
+    if (!active) return;
+    SetFocusState(0);
+    Window::Hide();
+    Uncover();
+    disabled = 1;
+}
+
+}  // namespace toolkit

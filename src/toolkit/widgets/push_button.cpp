@@ -1,0 +1,121 @@
+#include "toolkit/widgets/push_button.h"
+
+#include <cstring>
+
+#include "platform/kit.h"
+#include "resources/color_scheme.h"
+#include "resources/font_registry.h"
+#include "toolkit/core/event_pump.h"
+#include "toolkit/core/event_record.h"
+#include "toolkit/core/screen_session.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr uint16_t kFocusPattern = 0x5555;
+
+}  // namespace
+
+PushButton::PushButton(Window* parent, int x, int y, const char* caption)
+    : PushButton(parent, x, y, kDefaultWidth, kDefaultHeight, caption) {}
+
+PushButton::PushButton(Window* parent, int x, int y, int width, int height, const char* caption)
+    : PressableControl(parent, x, y, width, height, caption), bevelWidth(2) {
+    flags |= kFlagHotKeyKeepsFocus;
+}
+
+void PushButton::HandleEvent() {
+    PressableControl::HandleEvent();
+    if (focusState != 0 && TheEventRecord().keyChar == '\r') {
+        postCommand();
+        ConsumeKey();
+    }
+}
+
+void PushButton::Draw() {
+    using resources::ColorRole;
+    const resources::ColorScheme& scheme = resources::TheLiveScheme();
+    drawButton(scheme[ColorRole::Control], scheme[ColorRole::ControlHighlight],
+               scheme[ColorRole::ControlShadowOne], scheme[ColorRole::ControlShadowTwo],
+               scheme[ColorRole::ControlText]);
+}
+
+void PushButton::SetBevelWidth(int value) {
+    bevelWidth = static_cast<int16_t>(value);
+}
+
+void PushButton::drawButton(unsigned face, unsigned highlight, unsigned shadowOne,
+                            unsigned shadowTwo, unsigned text) {
+    const int right = x + width - 1;
+    const int bottom = y + height - 1;
+    const int cx = (2 * x + width - 1) / 2;
+    const int cy = (2 * y + height - 1) / 2;
+
+    HideMouse();
+    kit::SetColour(face);
+    kit::FillRect(x, right, y, bottom);
+
+    if (pressed == 0 || disabled) {
+        for (int i = 0; i < bevelWidth; ++i) {
+            kit::SetColour(highlight);
+            kit::MoveTo(x + i, bottom - i);
+            kit::LineTo(x + i, y + i);
+            kit::LineTo(right - i, y + i);
+            kit::SetColour(i == 0 ? shadowTwo : shadowOne);
+            kit::MoveTo(right - i, y + i + 1);
+            kit::LineTo(right - i, bottom - i);
+            kit::LineTo(x + i + 1, bottom - i);
+        }
+    } else {
+        kit::SetColour(shadowTwo);
+        kit::SetFrameThickness(1, 1);
+        kit::FrameRect(x, right, y, bottom);
+        kit::SetColour(shadowOne);
+        kit::MoveTo(x + 1, bottom - 1);
+        kit::LineTo(x + 1, y + 1);
+        kit::LineTo(right - 1, y + 1);
+    }
+
+    if (caption != nullptr) {
+        resources::FontRegistry& fonts = resources::TheFontRegistry();
+        const int n = static_cast<int>(std::strlen(caption));
+        if (disabled) {
+            // Engraved: the highlight one pixel right and down, the shadow on top.
+            kit::MoveTo(cx + 1, cy + 1);
+            kit::SetColour(highlight);
+            SelectRegularFont();
+            fonts.SetTextJustify(0, 0);
+            fonts.DrawText(caption, n);
+            kit::MoveTo(cx, cy);
+            kit::SetColour(shadowOne);
+            fonts.DrawText(caption, n);
+        } else {
+            kit::MoveTo(cx, cy);
+            if (pressed) kit::MoveBy(1, 1);
+            kit::SetColour(text);
+            SelectRegularFont();
+            fonts.SetTextJustify(0, 0);
+            fonts.DrawText(caption, n);
+            if (focusState != 0 && n > 0) {
+                const int shift = pressed ? 1 : 0;
+                const int left = x + bevelWidth + 2 + shift;
+                const int markRight = right - bevelWidth - 2 + shift;
+                const int top = cy - captionHeight / 2 - 1 + shift;
+                const int markBottom = cy + captionHeight / 2 + 1 + shift;
+                kit::SetColour(shadowTwo);
+                kit::MoveTo(left, top);
+                kit::DashedLineTo(markRight, top, kFocusPattern);
+                kit::DashedLineTo(markRight, markBottom, kFocusPattern);
+                kit::DashedLineTo(left, markBottom, kFocusPattern);
+                kit::DashedLineTo(left, top, kFocusPattern);
+                // A dark outline around the whole focused button, over the outer bevel ring.
+                kit::SetFrameThickness(1, 1);
+                kit::FrameRect(x, right, y, bottom);
+            }
+        }
+    }
+    ShowMouse();
+}
+
+}  // namespace toolkit
