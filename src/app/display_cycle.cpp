@@ -18,6 +18,7 @@
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
+#include "toolkit/dialogs/modal_boxes.h"
 
 namespace app {
 
@@ -57,6 +58,7 @@ void startDisplay() {
         app.currentMode = kSixteenColourMode;
     }
     toolkit::StartSession(app.currentMode, options, app.libraryHandle);
+    toolkit::SetModalPass(pumpOnce);
     app.sampleWindow = new toolkit::DesktopWindow(kSampleTitle);
     addSampleStrip();
     app.sampleWindow->Show();
