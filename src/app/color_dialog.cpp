@@ -8,12 +8,12 @@
 #include "app/display_cycle.h"
 #include "platform/kit.h"
 #include "resources/settings_entry.h"
-#include "toolkit/widgets/color_button.h"
-#include "toolkit/widgets/desktop_window.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
+#include "toolkit/widgets/color_button.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/push_button.h"
 #include "toolkit/widgets/spin_field.h"
 
 namespace app {

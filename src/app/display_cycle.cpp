@@ -11,14 +11,14 @@
 #include "app/save_actions.h"
 #include "platform/close_request.h"
 #include "resources/color_role.h"
-#include "toolkit/widgets/desktop_window.h"
-#include "toolkit/widgets/list_box.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/dialogs/modal_boxes.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace app {
 

@@ -8,11 +8,11 @@
 #include "app/help_actions.h"
 #include "app/sample_controls.h"
 #include "resources/settings_entry.h"
+#include "toolkit/core/frame_window.h"
 #include "toolkit/widgets/desktop_window.h"
 #include "toolkit/widgets/group_frame.h"
 #include "toolkit/widgets/list_box.h"
 #include "toolkit/widgets/push_button.h"
-#include "toolkit/core/frame_window.h"
 #include "toolkit/widgets/radio_button.h"
 #include "toolkit/widgets/radio_group.h"
 

@@ -5,15 +5,15 @@
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
-#include "resources/file_parts.h"
-#include "toolkit/dialogs/modal_boxes.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
+#include "resources/file_parts.h"
 #include "resources/settings_entry.h"
-#include "toolkit/widgets/desktop_window.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/dialogs/modal_boxes.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace app {
 
@@ -63,7 +63,8 @@ void exportSettings() {
         record.scheme = app.liveScheme();
         record.mode = app.currentMode;
         const auto bytes = record.ToBytes();
-        if (writeWholeFile(path, bytes.data(), static_cast<uint16_t>(bytes.size())) == 1) return;
+        if (resources::writeWholeFile(path, bytes.data(), static_cast<uint16_t>(bytes.size())) == 1)
+            return;
         Error("Unable to save data.");
     }
 }
@@ -79,7 +80,8 @@ void importSettings() {
             Error("File not found.");
         } else if (FileLength(path) != static_cast<long>(bytes.size())) {
             Error("File is not an exported file.");
-        } else if (readFilePart(path, bytes.data(), 0, static_cast<uint16_t>(bytes.size())) !=
+        } else if (resources::readFilePart(path, bytes.data(), 0,
+                                           static_cast<uint16_t>(bytes.size())) !=
                    static_cast<int>(bytes.size())) {
             Error("Error reading file.");
         } else {

@@ -6,8 +6,8 @@
 #include "app/display_cycle.h"
 #include "help/help_window.h"
 #include "platform/close_request.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/screen_session.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace app {
 

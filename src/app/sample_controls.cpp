@@ -5,15 +5,15 @@
 #include <new>
 
 #include "app/app_state.h"
-#include "toolkit/widgets/desktop_window.h"
-#include "toolkit/widgets/drop_down_list.h"
-#include "toolkit/widgets/list_box.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/widgets/status_bar.h"
 #include "toolkit/menus/menu_bar.h"
 #include "toolkit/menus/menu_item.h"
 #include "toolkit/menus/popup_menu.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/drop_down_list.h"
+#include "toolkit/widgets/list_box.h"
 #include "toolkit/widgets/static_text.h"
+#include "toolkit/widgets/status_bar.h"
 
 namespace app {
 

@@ -2,12 +2,12 @@
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
-#include "toolkit/dialogs/modal_boxes.h"
 #include "resources/settings_file.h"
-#include "toolkit/widgets/desktop_window.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/dialogs/modal_boxes.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace app {
 
@@ -30,7 +30,7 @@ int saveSettings() {
     AppState& app = TheAppState();
     app.savedEntry.scheme = app.liveScheme();
     app.savedEntry.mode = app.currentMode;
-    const bool saved = writeSettingsEntry(kLibraryName, app.savedEntry);
+    const bool saved = resources::writeSettingsEntry(kLibraryName, app.savedEntry);
     if (saved) app.changed = 0;
     if (!saved) showError(app.editorWindow, "Error", "Unable to save data.");
     return saved ? 1 : 0;

@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "app/app_state.h"
-#include "resources/file_parts.h"
 #include "platform/dos_file.h"
 #include "resources/data_library.h"
+#include "resources/file_parts.h"
 #include "resources/library_entries.h"
 #include "resources/settings_entry.h"
 
@@ -88,7 +88,7 @@ int Start(const DisplayCycles& runDisplayCycles) {
     if (state.libraryHandle == 0) return Fail(kNoLodestar, 0);
 
     std::array<char, kSettingsBuffer> settings{};
-    if (readFilePart("lodestar.str", settings.data(), 0, kSettingsBytes) == 0) {
+    if (resources::readFilePart("lodestar.str", settings.data(), 0, kSettingsBytes) == 0) {
         return Fail(kNoLodestar, state.libraryHandle);
     }
     state.videoFlags = VideoFlagsFromSettings(std::string_view(settings.data(), settings.size()));

@@ -3,11 +3,11 @@
 #include <new>
 
 #include "help/help_text_view.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace help {
 

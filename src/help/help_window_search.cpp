@@ -6,11 +6,11 @@
 
 #include "help/help_text_view.h"
 #include "help/help_window.h"
-#include "toolkit/widgets/check_box.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/screen_session.h"
-#include "toolkit/widgets/edit_field.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace help {
 

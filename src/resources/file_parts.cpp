@@ -4,7 +4,7 @@
 
 #include "platform/dos_file.h"
 
-namespace app {
+namespace resources {
 
 int readFilePart(const std::string& path, void* buffer, uint32_t offset, uint16_t count) {
     const int handle = dos::Open(path, dos::Access::ReadOnly);
@@ -36,4 +36,4 @@ int writeWholeFile(const std::string& path, const void* buffer, uint16_t count) 
     return done ? 1 : 0;
 }
 
-}  // namespace app
+}  // namespace resources

@@ -6,7 +6,7 @@
 #include "resources/data_library.h"
 #include "resources/library_entries.h"
 
-namespace app {
+namespace resources {
 
 namespace {
 
@@ -63,4 +63,4 @@ bool writeSettingsEntry(const std::string& path, const resources::SettingsEntry&
     return written;
 }
 
-}  // namespace app
+}  // namespace resources

@@ -4,7 +4,7 @@
 
 #include "resources/settings_entry.h"
 
-namespace app {
+namespace resources {
 
 // Rewrites "vi" of the data library at path in place, through a handle of its own, with the
 // file's attributes cleared for the write and then restored. Only a "vi" of at least 63 bytes
@@ -12,4 +12,4 @@ namespace app {
 // failure the old bytes go back. True when the entry was written.
 bool writeSettingsEntry(const std::string& path, const resources::SettingsEntry& entry);
 
-}  // namespace app
+}  // namespace resources

@@ -8,16 +8,16 @@
 #include "app/display_cycle.h"
 #include "app/editor.h"
 #include "tests/app/demo_editor_test_support.h"
-#include "toolkit/widgets/desktop_window.h"
-#include "toolkit/widgets/drop_down_list.h"
-#include "toolkit/widgets/list_box.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/widgets/status_bar.h"
-#include "toolkit/widgets/edit_field.h"
 #include "toolkit/menus/menu_bar.h"
 #include "toolkit/menus/menu_item.h"
 #include "toolkit/menus/popup_menu.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/drop_down_list.h"
+#include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/list_box.h"
 #include "toolkit/widgets/static_text.h"
+#include "toolkit/widgets/status_bar.h"
 
 namespace {
 

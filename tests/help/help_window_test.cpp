@@ -9,10 +9,10 @@
 
 #include "help/help_text_view.h"
 #include "tests/support/button_test.h"
-#include "toolkit/widgets/check_box.h"
-#include "toolkit/widgets/push_button.h"
-#include "toolkit/widgets/edit_field.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace {
 

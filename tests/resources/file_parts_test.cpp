@@ -26,37 +26,37 @@ TEST_F(FileHelpers, ReadFilePartClipsToTheFileAndReportsWhatItRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "offset " << c.offset << " count " << c.count);
         std::array<char, 16> buffer{};
-        EXPECT_EQ(app::readFilePart("part.bin", buffer.data(), c.offset, c.count), c.result);
+        EXPECT_EQ(resources::readFilePart("part.bin", buffer.data(), c.offset, c.count), c.result);
         EXPECT_EQ(std::string(buffer.data()), c.read);
     }
 }
 
 TEST_F(FileHelpers, ReadFilePartFailsWithoutAFileAndFindsOneInAnyCase) {
     std::array<char, 8> buffer{};
-    EXPECT_EQ(app::readFilePart("lodestar.str", buffer.data(), 0, 8), 0);
-    EXPECT_EQ(app::readFilePart(".", buffer.data(), 0, 8), 0);
+    EXPECT_EQ(resources::readFilePart("lodestar.str", buffer.data(), 0, 8), 0);
+    EXPECT_EQ(resources::readFilePart(".", buffer.data(), 0, 8), 0);
     MakeFile("LodeStar.STR", "abc");
-    EXPECT_EQ(app::readFilePart("lodestar.str", buffer.data(), 0, 8), 3);
+    EXPECT_EQ(resources::readFilePart("lodestar.str", buffer.data(), 0, 8), 3);
     EXPECT_EQ(std::string(buffer.data()), "abc");
 }
 
 TEST_F(FileHelpers, WriteWholeFileCreatesOrTruncates) {
-    EXPECT_EQ(app::writeWholeFile("out.bin", "abcdef", 6), 1);
+    EXPECT_EQ(resources::writeWholeFile("out.bin", "abcdef", 6), 1);
     EXPECT_EQ(Contents("out.bin"), "abcdef");
-    EXPECT_EQ(app::writeWholeFile("out.bin", "xy", 2), 1);
+    EXPECT_EQ(resources::writeWholeFile("out.bin", "xy", 2), 1);
     EXPECT_EQ(Contents("out.bin"), "xy");
-    EXPECT_EQ(app::writeWholeFile("empty.bin", "", 0), 1);
+    EXPECT_EQ(resources::writeWholeFile("empty.bin", "", 0), 1);
     EXPECT_EQ(Contents("empty.bin"), "");
-    EXPECT_EQ(app::writeWholeFile("no-such-dir/out.bin", "ab", 2), 0);
+    EXPECT_EQ(resources::writeWholeFile("no-such-dir/out.bin", "ab", 2), 0);
 }
 
 TEST_F(FileHelpers, WriteWholeFileFailsWhenTheFileCannotBeCreatedOrWrittenWhole) {
     platform::TheFaults().openWrite = true;
-    EXPECT_EQ(app::writeWholeFile("out.bin", "abc", 3), 0);
+    EXPECT_EQ(resources::writeWholeFile("out.bin", "abc", 3), 0);
     EXPECT_FALSE(std::filesystem::exists("out.bin"));
     platform::ResetFaults();
     platform::TheFaults().write = true;
-    EXPECT_EQ(app::writeWholeFile("out.bin", "abc", 3), 0);
+    EXPECT_EQ(resources::writeWholeFile("out.bin", "abc", 3), 0);
 }
 
 }  // namespace

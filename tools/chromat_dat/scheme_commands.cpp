@@ -5,11 +5,11 @@
 #include <optional>
 #include <ostream>
 
-#include "resources/file_parts.h"
-#include "resources/settings_file.h"
 #include "dat_commands.h"
 #include "platform/dos_file.h"
+#include "resources/file_parts.h"
 #include "resources/scheme_text.h"
+#include "resources/settings_file.h"
 #include "settings_source.h"
 
 namespace chromat_dat {
@@ -49,7 +49,7 @@ int SchemeExportCommand(const std::string& source, const std::string& outPath, s
         out << text;
         return kSuccess;
     }
-    if (app::writeWholeFile(outPath, text.data(), static_cast<uint16_t>(text.size())) != 1) {
+    if (resources::writeWholeFile(outPath, text.data(), static_cast<uint16_t>(text.size())) != 1) {
         err << "chromat-dat: cannot write " << outPath << "\n";
         return kFailure;
     }
@@ -70,7 +70,7 @@ int SchemeImportCommand(const std::string& target, const std::string& textFile, 
         // Only a sound "vi" is rewritten; this says what is wrong with any other.
         uint32_t size = 0;
         if (!ReadLibrarySettings(target, size, err)) return kFailure;
-        if (!app::writeSettingsEntry(target, *entry)) {
+        if (!resources::writeSettingsEntry(target, *entry)) {
             err << "chromat-dat: cannot write \"vi\" of " << target << "\n";
             return kFailure;
         }
@@ -78,7 +78,7 @@ int SchemeImportCommand(const std::string& target, const std::string& textFile, 
         return kSuccess;
     }
     const auto bytes = entry->ToBytes();
-    if (app::writeWholeFile(target, bytes.data(), static_cast<uint16_t>(bytes.size())) != 1) {
+    if (resources::writeWholeFile(target, bytes.data(), static_cast<uint16_t>(bytes.size())) != 1) {
         err << "chromat-dat: cannot write " << target << "; the file is as it was\n";
         return kFailure;
     }

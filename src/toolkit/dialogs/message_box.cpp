@@ -5,13 +5,13 @@
 #include <new>
 
 #include "resources/font_registry.h"
-#include "toolkit/widgets/check_box.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
-#include "toolkit/widgets/icon_control.h"
 #include "toolkit/core/screen_session.h"
+#include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/icon_control.h"
+#include "toolkit/widgets/push_button.h"
 #include "toolkit/widgets/static_text.h"
 
 namespace toolkit {

@@ -2,9 +2,9 @@
 
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
-#include "toolkit/widgets/scroll_repeat.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/widgets/scroll_repeat.h"
 
 namespace toolkit {
 

@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "toolkit/widgets/arrow_button.h"
-#include "toolkit/widgets/list_box.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/fatal_error_texts.h"
 #include "toolkit/core/screen_session.h"
+#include "toolkit/widgets/arrow_button.h"
 #include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/list_box.h"
 
 namespace toolkit {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "toolkit/core/window.h"
 #include "toolkit/widgets/list_item.h"
 #include "toolkit/widgets/list_view.h"
 #include "toolkit/widgets/scroll_bar.h"
-#include "toolkit/core/window.h"
 
 namespace toolkit {
 

@@ -5,10 +5,10 @@
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "resources/font_registry.h"
-#include "toolkit/widgets/list_view.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
+#include "toolkit/widgets/list_view.h"
 
 namespace toolkit {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "toolkit/widgets/pressable_control.h"
 #include "toolkit/widgets/icon_control.h"
+#include "toolkit/widgets/pressable_control.h"
 
 namespace toolkit {
 

@@ -6,10 +6,10 @@
 
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
-#include "toolkit/widgets/list_item.h"
-#include "toolkit/widgets/scroll_bar.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/widgets/list_item.h"
+#include "toolkit/widgets/scroll_bar.h"
 
 namespace toolkit {
 

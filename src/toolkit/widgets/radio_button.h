@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/widgets/toggle_control.h"
 #include "toolkit/widgets/radio_group.h"
+#include "toolkit/widgets/toggle_control.h"
 
 namespace toolkit {
 

@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "toolkit/widgets/scroll_repeat.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
+#include "toolkit/widgets/scroll_repeat.h"
 
 namespace toolkit {
 

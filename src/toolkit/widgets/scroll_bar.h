@@ -1,8 +1,8 @@
 #pragma once
 
+#include "toolkit/core/window.h"
 #include "toolkit/widgets/arrow_button.h"
 #include "toolkit/widgets/scroll_track.h"
-#include "toolkit/core/window.h"
 
 namespace toolkit {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <limits>
 
-#include "toolkit/widgets/arrow_button.h"
-#include "toolkit/widgets/scroll_repeat.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/widgets/arrow_button.h"
 #include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/scroll_repeat.h"
 
 namespace toolkit {
 

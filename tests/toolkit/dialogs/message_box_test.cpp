@@ -9,9 +9,9 @@
 #include "tests/support/button_test.h"
 #include "tests/support/frame_fixtures.h"
 #include "toolkit/widgets/check_box.h"
-#include "toolkit/widgets/push_button.h"
-#include "toolkit/widgets/icon_control.h"
 #include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/icon_control.h"
+#include "toolkit/widgets/push_button.h"
 #include "toolkit/widgets/static_text.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "resources/color_role.h"
 #include "tests/support/frame_session_test.h"
-#include "toolkit/widgets/arrow_button.h"
-#include "toolkit/widgets/list_box.h"
 #include "toolkit/core/frame_window.h"
+#include "toolkit/widgets/arrow_button.h"
 #include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/list_box.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "tests/support/button_test.h"
-#include "toolkit/widgets/push_button.h"
 #include "toolkit/core/window.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/backend.h"
 #include "tests/support/button_test.h"
-#include "toolkit/widgets/scroll_repeat.h"
 #include "toolkit/core/window.h"
+#include "toolkit/widgets/scroll_repeat.h"
 
 namespace {
 
