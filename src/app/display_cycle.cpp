@@ -1,7 +1,5 @@
 #include "app/display_cycle.h"
 
-#include <cctype>
-
 #include "app/app_state.h"
 #include "app/color_dialog.h"
 #include "app/editor.h"
@@ -9,6 +7,7 @@
 #include "app/help_actions.h"
 #include "app/sample_controls.h"
 #include "app/save_actions.h"
+#include "platform/ascii.h"
 #include "platform/close_request.h"
 #include "resources/color_role.h"
 #include "toolkit/core/control.h"
@@ -125,7 +124,17 @@ bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* foc
     if (focusControl != nullptr && focusControl->focusState == 0) return false;
     if (control.disabled != 0) return false;
     const AppState& app = TheAppState();
-    return std::toupper(keyChar) == std::toupper(app.lastKeyChar) && scanCode == app.lastScanCode;
+    return ascii::ToUpper(keyChar) == ascii::ToUpper(app.lastKeyChar) &&
+           scanCode == app.lastScanCode;
+}
+
+bool commandFired(const toolkit::Control& control) {
+    const toolkit::EventRecord& event = toolkit::TheEventRecord();
+    if (control.hotScan == 0) {
+        return event.code == toolkit::kCodeCommand &&
+               event.id == static_cast<uint16_t>(control.id & 0xFFFF);
+    }
+    return commandFired(0, control.hotScan, nullptr, control);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/display_cycle.h"
 #include "app/help_actions.h"
 #include "app/sample_controls.h"
+#include "platform/keys.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/widgets/desktop_window.h"
@@ -30,8 +31,6 @@ constexpr uint16_t kRoleListFlags = 4;
 // The Mode group: positions 0 to 5, three to a row.
 constexpr std::array<uint8_t, 6> kModeTable{25, 26, 27, 34, 35, 36};
 constexpr uint8_t kSixteenColourMode = 18;
-
-constexpr uint8_t kScanChange = 0x2E;
 
 struct ButtonPlace {
     toolkit::PushButton* AppState::*slot;
@@ -95,10 +94,10 @@ void AddButtons(AppState& app) {
     }
     // Enter and F10 work through Ok, Esc through Cancel.
     if (app.okButton != nullptr) {
-        app.okButton->hotChar = 13;
-        app.okButton->hotScan = 0x44;
+        app.okButton->hotChar = keys::kEnter;
+        app.okButton->hotScan = keys::kScanF10;
     }
-    if (app.cancelButton != nullptr) app.cancelButton->hotChar = 27;
+    if (app.cancelButton != nullptr) app.cancelButton->hotChar = keys::kEsc;
 }
 
 void ForgetControls(AppState& app) {
@@ -153,7 +152,7 @@ void teardownEditor() {
 std::optional<resources::ColorRole> editorChangeStep() {
     const AppState& app = TheAppState();
     if (app.changeButton == nullptr) return std::nullopt;
-    const bool fired = commandFired(0, kScanChange, nullptr, *app.changeButton) ||
+    const bool fired = commandFired(*app.changeButton) ||
                        (app.changeButton->disabled == 0 && app.roleList != nullptr &&
                         app.roleList->activatedText() != nullptr);
     if (!fired || app.currentLabel.empty()) return std::nullopt;

@@ -19,7 +19,6 @@ namespace app {
 
 namespace {
 
-constexpr uint8_t kScanExport = 0x12, kScanImport = 0x17;
 constexpr int kMaxNameLength = 63;
 constexpr int kQuestionIcon = 2, kInformationIcon = 3;
 constexpr int kNameBoxExtraWidth = 120;
@@ -104,10 +103,10 @@ void importSettings() {
 
 void editorExportStep() {
     AppState& app = TheAppState();
-    if (app.exportButton != nullptr && commandFired(0, kScanExport, nullptr, *app.exportButton)) {
+    if (app.exportButton != nullptr && commandFired(*app.exportButton)) {
         exportSettings();
     }
-    if (app.importButton != nullptr && commandFired(0, kScanImport, nullptr, *app.importButton)) {
+    if (app.importButton != nullptr && commandFired(*app.importButton)) {
         importSettings();
     }
 }

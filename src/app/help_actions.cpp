@@ -6,6 +6,7 @@
 #include "app/display_cycle.h"
 #include "help/help_window.h"
 #include "platform/close_request.h"
+#include "platform/keys.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/widgets/push_button.h"
 
@@ -13,7 +14,6 @@ namespace app {
 
 namespace {
 
-constexpr uint8_t kScanHelp = 0x23;
 constexpr const char* kHelpTitle = "Help";
 constexpr int kCloseRequested = 2;
 
@@ -31,7 +31,7 @@ bool helpStep() {
 void editorHelpStep() {
     AppState& app = TheAppState();
     if (app.helpButton == nullptr || app.helpWindow != nullptr ||
-        !commandFired(0, kScanHelp, nullptr, *app.helpButton)) {
+        !commandFired(0, keys::AltKey('H'), nullptr, *app.helpButton)) {
         return;
     }
     app.helpWindow =

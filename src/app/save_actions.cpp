@@ -14,7 +14,6 @@ namespace app {
 namespace {
 
 constexpr const char* kLibraryName = "LODESTAR.DAT";
-constexpr uint8_t kScanSave = 0x1F, kScanRevert = 0x13, kScanDefault = 0x20;
 constexpr int kQuestionIcon = 2;
 
 // Shows a change of the live scheme on every window.
@@ -74,14 +73,13 @@ void loadDefaults() {
 
 void editorSaveStep() {
     AppState& app = TheAppState();
-    if (app.saveButton != nullptr && commandFired(0, kScanSave, nullptr, *app.saveButton)) {
+    if (app.saveButton != nullptr && commandFired(*app.saveButton)) {
         saveSettings();
     }
-    if (app.revertButton != nullptr && commandFired(0, kScanRevert, nullptr, *app.revertButton)) {
+    if (app.revertButton != nullptr && commandFired(*app.revertButton)) {
         revertSettings();
     }
-    if (app.defaultButton != nullptr &&
-        commandFired(0, kScanDefault, nullptr, *app.defaultButton)) {
+    if (app.defaultButton != nullptr && commandFired(*app.defaultButton)) {
         loadDefaults();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "help/help_text_view.h"
 #include "help/help_window.h"
+#include "platform/keys.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/widgets/check_box.h"
@@ -22,8 +23,6 @@ constexpr int kFieldWidth = 150;
 constexpr int kMaxSearchText = 100;
 constexpr int kResultIcon = 3;
 constexpr int kResultExtraWidth = 110;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 
 std::unique_ptr<char[]> CopyOf(const char* text) {
     const size_t n = std::strlen(text);
@@ -55,8 +54,8 @@ void HelpWindow::BuildSearch() {
         toolkit::FatalError(toolkit::fatal::kHelpViewer);
     }
     // The field leaves Enter and Esc to the buttons, as in every dialog.
-    searchOk_->hotChar = kEnter;
-    searchCancel_->hotChar = kEsc;
+    searchOk_->hotChar = keys::kEnter;
+    searchCancel_->hotChar = keys::kEsc;
     resultBox_ = new (std::nothrow) toolkit::MessageBox(
         this, 0, 0, "Search Results", toolkit::kButtonsOk, kResultIcon, " ", " ", "Text not found.",
         nullptr, nullptr, nullptr, 0, kResultExtraWidth, nullptr, 0);

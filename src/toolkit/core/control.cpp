@@ -1,8 +1,9 @@
 #include "toolkit/core/control.h"
 
-#include <array>
 #include <cstring>
 
+#include "platform/ascii.h"
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "resources/font_registry.h"
@@ -21,33 +22,7 @@ void ResetControlIds() {
 
 namespace {
 
-// The scan codes the keyboard reports for Alt plus the key: indices 0-9 for the digits '0' to
-// '9', 10-35 for the letters 'A' to 'Z'.
-constexpr std::array<uint8_t, 36> kHotKeyScanCodes = {
-    0x81, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F, 0x80,  // 0-9
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,        // A-I
-    0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,        // J-R
-    0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,              // S-Z
-};
-
 constexpr uint16_t kFocusPattern = 0x5555;
-
-bool IsLetter(uint8_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// Only letters have a case. Folding every character with OR 0x20 would let '-' match Enter
-// (13) and ';' match Esc (27), which dialogs use as the hot keys of Ok and Cancel.
-uint8_t FoldCase(uint8_t c) {
-    return IsLetter(c) ? static_cast<uint8_t>(c | 0x20) : c;
-}
-
-// The table index of a hot-key character, or -1 for one that cannot be a hot key.
-int HotKeyIndex(uint8_t c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (IsLetter(c)) return (c | 0x20) - 'a' + 10;
-    return -1;
-}
 
 // The same 16 bits that a notification carries in EventRecord.id.
 uint16_t LowBits(int32_t id) {
@@ -209,15 +184,15 @@ void Control::SetCaption(const char* text) {
     if (marker == nullptr) return;
     const auto c = static_cast<uint8_t>(marker[1]);
     if (c == '_') return;
-    const int index = HotKeyIndex(c);
-    if (index < 0) return;
-    hotScan = kHotKeyScanCodes[static_cast<size_t>(index)];
-    hotChar = c;
+    hotScan = keys::AltKey(static_cast<char>(c));
+    if (hotScan != 0) hotChar = c;
 }
 
 bool Control::MatchesHotKey() const {
     const EventRecord& record = TheEventRecord();
-    return (hotChar != 0 && FoldCase(hotChar) == FoldCase(record.keyChar)) ||
+    // Only letters have a case: folding every character with OR 0x20 would let '-' match Enter
+    // and ';' match Esc, which dialogs use as the hot keys of Ok and Cancel.
+    return (hotChar != 0 && ascii::ToLower(hotChar) == ascii::ToLower(record.keyChar)) ||
            (hotScan != 0 && hotScan == record.keyScan);
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/menus/menu_bar.h"
 
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "toolkit/core/event_pump.h"
@@ -12,7 +13,6 @@ uint16_t MenuMode = 0;
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void MenuBar::HandleEvent() {
     const bool involved = focusState != 0;
     if ((IsButtonPress() && !ContainsMouse()) || record.code == kCodeCommand) SetFocusState(0);
     if (involved && record.code == kCodeCommand && parent != nullptr) parent->FocusNextEnabled();
-    if (focusState != 0 && MenuMode == 0 && record.keyChar == kEsc) {
+    if (focusState != 0 && MenuMode == 0 && record.keyChar == keys::kEsc) {
         ConsumeKey();
         record.code = kCodeTab;
     }

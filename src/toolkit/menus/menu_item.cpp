@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "resources/font_registry.h"
@@ -17,8 +18,6 @@ namespace {
 
 using resources::ColorRole;
 
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kEnter = 13;
 // Lines of a menu start their text further right than titles, leaving room for a check mark.
 constexpr int kLineIndent = 10;
 
@@ -151,7 +150,7 @@ void MenuItem::HandleMouse(PopupMenu* menu) {
 
 void MenuItem::HandleKeys(PopupMenu* menu) {
     EventRecord& record = TheEventRecord();
-    if (record.keyChar == kEsc && menu != nullptr && menu->open) {
+    if (record.keyChar == keys::kEsc && menu != nullptr && menu->open) {
         ConsumeKey();
         menu->Hide();
         if (IsTitle()) MenuMode = 0;
@@ -174,7 +173,7 @@ void MenuItem::HandleKeys(PopupMenu* menu) {
             menu->HandleEvent();
         }
     }
-    if (record.keyChar == kEnter) {
+    if (record.keyChar == keys::kEnter) {
         if (menu != nullptr) {
             if (!menu->open) menu->Show();
             if (IsTitle()) MenuMode = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/keys.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
@@ -11,7 +12,6 @@ namespace toolkit {
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
 // The frame around the lines: 2 pixels left and right, 1 above and 3 below in all.
 constexpr int kFrameWidth = 4;
 constexpr int kFrameHeight = 4;
@@ -44,7 +44,8 @@ void PopupMenu::HandleEvent() {
     if (IsButtonEvent() && ContainsMouse()) record.mouseState = kMouseIdle;
     // Neither do Enter on a disabled line nor a letter no line takes; Esc and the extended
     // keys are left for the owner and the bar.
-    if (record.keyReady && (record.keyChar == kEnter || record.keyChar >= 32)) ConsumeKey();
+    if (record.keyReady && (record.keyChar == keys::kEnter || record.keyChar >= keys::kSpace))
+        ConsumeKey();
 }
 
 void PopupMenu::Show() {

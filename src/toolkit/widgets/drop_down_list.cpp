@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "platform/keys.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/fatal_error_texts.h"
@@ -14,9 +15,6 @@ namespace toolkit {
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kSpace = 32;
-constexpr uint8_t kScanAltDown = 0xA0;
 constexpr int kArrowWidth = 15;
 constexpr int kArrowHeight = 17;
 // The arrow sits this far in from the right end, inside the field's frame.
@@ -56,7 +54,7 @@ void DropDownList::HandleEvent() {
     if (focusState == 0) return;
 
     const bool listOnly = (flags & kDropDownListOnly) != 0;
-    const bool typed = record.keyReady && record.keyChar >= kSpace;
+    const bool typed = record.keyReady && record.keyChar >= keys::kSpace;
     if (isOpen()) {
         // The arrow stays out of it while it shows the open mark: its own handling would
         // take `pressed` for a held button and repeat its Command.
@@ -70,14 +68,14 @@ void DropDownList::HandleEvent() {
         if (arrow->WasCommanded()) record.code = kCodeNone;
     }
     if (!listOnly && hadFocus) edit->HandleEvent();
-    if (record.code == kCodeDown || (record.keyReady && record.keyChar == kSpace) ||
-        record.keyScan == kScanAltDown) {
+    if (record.code == kCodeDown || (record.keyReady && record.keyChar == keys::kSpace) ||
+        record.keyScan == keys::kScanAltDown) {
         openList();
         record.code = kCodeNone;
         ConsumeKey();
         return;
     }
-    if (listOnly && record.keyReady && record.keyChar > kSpace) {
+    if (listOnly && record.keyReady && record.keyChar > keys::kSpace) {
         selectByChar();
         return;
     }
@@ -89,7 +87,7 @@ void DropDownList::HandleEvent() {
 bool DropDownList::handleOpenList() {
     EventRecord& record = TheEventRecord();
     list->HandleEvent();
-    if (record.keyChar == kEsc || list->focusState == 0) {
+    if (record.keyChar == keys::kEsc || list->focusState == 0) {
         closeList();
         ConsumeKey();
         return false;
@@ -100,7 +98,7 @@ bool DropDownList::handleOpenList() {
         Draw();
         return false;
     }
-    if ((flags & kDropDownListOnly) && record.keyReady && record.keyChar >= kSpace) {
+    if ((flags & kDropDownListOnly) && record.keyReady && record.keyChar >= keys::kSpace) {
         selectByChar();
     }
     return true;

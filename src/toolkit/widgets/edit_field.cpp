@@ -4,6 +4,8 @@
 #include <new>
 #include <string>
 
+#include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "resources/font_registry.h"
@@ -18,24 +20,14 @@ using resources::ColorRole;
 
 namespace {
 
-constexpr uint8_t kScanHome = 0x47;
-constexpr uint8_t kScanLeft = 0x4B;
-constexpr uint8_t kScanRight = 0x4D;
-constexpr uint8_t kScanEnd = 0x4F;
-constexpr uint8_t kScanDelete = 0x53;
-constexpr uint8_t kScanCtrlLeft = 0x73;
-constexpr uint8_t kScanCtrlRight = 0x74;
-constexpr uint8_t kScanShiftTab = 15;
-constexpr uint16_t kShiftKeys = 0x03;
-
 // The text starts this far right of the field's left edge.
 constexpr int kTextInset = 6;
 // Typing stops while the text leaves fewer pixels of the width free.
 constexpr int kTypingMargin = 20;
 
 bool IsCaretKey(uint8_t scan) {
-    return scan == kScanLeft || scan == kScanRight || scan == kScanHome || scan == kScanEnd ||
-           scan == kScanCtrlLeft || scan == kScanCtrlRight;
+    return scan == keys::kScanLeft || scan == keys::kScanRight || scan == keys::kScanHome ||
+           scan == keys::kScanEnd || scan == keys::kScanCtrlLeft || scan == keys::kScanCtrlRight;
 }
 
 int Width(const char* text, int count) {
@@ -230,13 +222,13 @@ void EditField::HandleEvent() {
         acceptKeys = 1;
     }
     if (record.keyChar == '\r' || record.keyReady != 1 || record.keyChar == '\t' ||
-        record.keyScan == kScanShiftTab || acceptKeys == 0) {
+        record.keyScan == keys::kScanTab || acceptKeys == 0) {
         return;
     }
 
     const uint8_t ch = record.keyChar;
     const uint8_t scan = record.keyScan;
-    const bool shift = (record.shiftFlags & kShiftKeys) != 0;
+    const bool shift = (record.shiftFlags & (platform::kShiftLeft | platform::kShiftRight)) != 0;
     bool consumed = false;
     bool moved = false;
     int length = TextLength();
@@ -244,7 +236,7 @@ void EditField::HandleEvent() {
     if (shift && IsCaretKey(scan)) {
         if (selStart == selEnd) anchor = selStart = selEnd = caret;
     } else if (selStart != selEnd) {
-        if (ch >= 32 || scan == kScanDelete) {
+        if (ch >= keys::kSpace || scan == keys::kScanDelete) {
             std::memmove(buffer + selStart, buffer + selEnd,
                          static_cast<size_t>(length - selEnd) + 1);
             caret = selStart;
@@ -252,7 +244,7 @@ void EditField::HandleEvent() {
         }
         selStart = selEnd = 0;
         RedrawText();
-    } else if (scan == kScanDelete) {
+    } else if (scan == keys::kScanDelete) {
         if (caret < length) {
             std::memmove(buffer + caret, buffer + caret + 1, static_cast<size_t>(length - caret));
             RedrawText();
@@ -272,22 +264,22 @@ void EditField::HandleEvent() {
             RedrawText();
         }
         consumed = true;
-    } else if (scan == kScanLeft) {
+    } else if (scan == keys::kScanLeft) {
         if (caret > 0) {
             --caret;
             moved = true;
         }
         consumed = true;
-    } else if (scan == kScanRight) {
+    } else if (scan == keys::kScanRight) {
         if (caret < length) {
             ++caret;
             moved = true;
         }
         consumed = true;
-    } else if (scan == kScanHome || scan == kScanEnd) {
-        caret = static_cast<int16_t>(scan == kScanHome ? 0 : length);
+    } else if (scan == keys::kScanHome || scan == keys::kScanEnd) {
+        caret = static_cast<int16_t>(scan == keys::kScanHome ? 0 : length);
         moved = consumed = true;
-    } else if (scan == kScanCtrlLeft) {
+    } else if (scan == keys::kScanCtrlLeft) {
         if (caret > 0) {
             do {
                 --caret;
@@ -295,11 +287,11 @@ void EditField::HandleEvent() {
         }
         while (caret > 0 && buffer[caret - 1] != ' ') --caret;
         moved = consumed = true;
-    } else if (scan == kScanCtrlRight) {
+    } else if (scan == keys::kScanCtrlRight) {
         while (caret < length && buffer[caret] != ' ') ++caret;
         while (caret < length && buffer[caret] == ' ') ++caret;
         moved = consumed = true;
-    } else if (ch >= 32 && ch != 127) {
+    } else if (ch >= keys::kSpace && ch != 127) {
         if (length < maxLength && textWidth < width - kTypingMargin) {
             std::memmove(buffer + caret + 1, buffer + caret,
                          static_cast<size_t>(length - caret) + 1);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "toolkit/core/event_pump.h"
@@ -16,11 +17,6 @@ namespace toolkit {
 namespace {
 
 using resources::ColorRole;
-
-constexpr uint8_t kScanHome = 0x47;
-constexpr uint8_t kScanPageUp = 0x49;
-constexpr uint8_t kScanEnd = 0x4F;
-constexpr uint8_t kScanPageDown = 0x51;
 
 // The search modes.
 constexpr int kMatchExact = 0;
@@ -311,16 +307,16 @@ void ListView::handleKeys() {
     const EventRecord& record = TheEventRecord();
     if (!record.keyReady || count == 0) return;
     switch (record.keyScan) {
-        case kScanHome:
+        case keys::kScanHome:
             selectByKey(0);
             break;
-        case kScanEnd:
+        case keys::kScanEnd:
             selectByKey(count - 1);
             break;
-        case kScanPageDown:
+        case keys::kScanPgDn:
             selectByKey(selectedIndex < bottomIndex ? bottomIndex : bottomIndex + rows - 1);
             break;
-        case kScanPageUp:
+        case keys::kScanPgUp:
             selectByKey(selectedIndex > topIndex ? topIndex : topIndex - rows + 1);
             break;
         default:
