@@ -1,9 +1,9 @@
 #include "toolkit/widgets/list_view.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
+#include "platform/ascii.h"
 #include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
@@ -32,19 +32,15 @@ const char* TextOf(const ListItem* item) {
     return item->caption != nullptr ? item->caption : "";
 }
 
-int Upper(char c) {
-    return std::toupper(static_cast<unsigned char>(c));
-}
-
 // What an item's text gives for the searched text: 2 equal, 1 a match of the mode, 0 none.
 int MatchOf(const char* itemText, const char* text, int mode) {
     if (mode == kMatchHotKey) {
         const char* marker = std::strchr(itemText, kHotKeyMarker);
-        return marker != nullptr && Upper(marker[1]) == Upper(text[0]) ? 1 : 0;
+        return marker != nullptr && ascii::ToUpper(marker[1]) == ascii::ToUpper(text[0]) ? 1 : 0;
     }
     const size_t n = std::strlen(text);
     for (size_t i = 0; i < n; ++i) {
-        if (itemText[i] == '\0' || Upper(itemText[i]) != Upper(text[i])) return 0;
+        if (itemText[i] == '\0' || ascii::ToUpper(itemText[i]) != ascii::ToUpper(text[i])) return 0;
     }
     const int result = std::strlen(itemText) == n ? 2 : 1;
     return mode == kMatchPrefix || result == 2 ? result : 0;
