@@ -9,6 +9,7 @@
 #include "resources/font_registry.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/core/window.h"
 
@@ -21,8 +22,6 @@ void ResetControlIds() {
 }
 
 namespace {
-
-constexpr uint16_t kFocusPattern = 0x5555;
 
 // The same 16 bits that a notification carries in EventRecord.id.
 uint16_t LowBits(int32_t id) {
@@ -148,13 +147,9 @@ void Control::DrawCaption(int style) {
     kit::FillRect(box.left, box.right, box.top, box.bottom);
 
     if (disabled) {
-        // Engraved: a highlight one pixel down, the shadow one pixel left.
-        kit::MoveTo(box.anchorX, box.anchorY + 1);
-        kit::SetColour(scheme[resources::ColorRole::ControlHighlight]);
-        fonts.DrawText(caption, n);
-        kit::MoveTo(box.anchorX - 1, box.anchorY);
-        kit::SetColour(scheme[resources::ColorRole::ControlShadowOne]);
-        fonts.DrawText(caption, n);
+        paint::EngravedText(box.anchorX - 1, box.anchorY, caption, n,
+                            scheme[resources::ColorRole::ControlHighlight],
+                            scheme[resources::ColorRole::ControlShadowOne]);
     } else {
         kit::MoveTo(box.anchorX, box.anchorY);
         kit::SetColour(scheme[resources::ColorRole::ControlText]);
@@ -164,11 +159,7 @@ void Control::DrawCaption(int style) {
     // Without the focus the outline is drawn in the background, erasing an earlier one.
     if (focusState == 0) kit::SetColour(background);
 
-    kit::MoveTo(box.left, box.top);
-    kit::DashedLineTo(box.right, box.top, kFocusPattern);
-    kit::DashedLineTo(box.right, box.bottom, kFocusPattern);
-    kit::DashedLineTo(box.left, box.bottom, kFocusPattern);
-    kit::DashedLineTo(box.left, box.top, kFocusPattern);
+    paint::FocusRectangle(box.left, box.top, box.right, box.bottom);
     ShowMouse();
 }
 
@@ -266,15 +257,6 @@ void Control::SetDisabledAndRedraw(int value, Control& control) {
 void Control::Centre() {
     CentreHorizontally();
     CentreVertically();
-}
-
-void DrawCheckMark(int x, int y, unsigned colour) {
-    kit::SetColour(colour);
-    for (int k = 0; k < 3; ++k) {
-        kit::MoveTo(x + 3, y + 6 + k);
-        kit::LineTo(x + 5, y + 7 + k);
-        kit::LineTo(x + 9, y + 3 + k);
-    }
 }
 
 }  // namespace toolkit

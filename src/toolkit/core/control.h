@@ -126,7 +126,4 @@ public:
     uint8_t hotScan;
 };
 
-// A check mark three pixels thick in the 10 x 10 cell at (x, y). Callers hide the mouse.
-void DrawCheckMark(int x, int y, unsigned colour);
-
 }  // namespace toolkit

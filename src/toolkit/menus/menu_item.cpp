@@ -8,6 +8,7 @@
 #include "resources/font_registry.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/menus/menu_bar.h"
 #include "toolkit/menus/popup_menu.h"
@@ -82,7 +83,7 @@ void MenuItem::Draw() {
             scheme[focusState != 0 ? ColorRole::MenuSelectionBarText : ColorRole::MenuText]);
     }
     fonts.DrawText(caption, n);
-    if (checked) DrawCheckMark(x, y + 4, scheme[ColorRole::ControlShadowTwo]);
+    if (checked) paint::CheckMark(x, y + 4, scheme[ColorRole::ControlShadowTwo]);
     if (flags & kMenuItemSeparator) {
         kit::SetColour(scheme[ColorRole::MenuShadowInactiveText]);
         kit::MoveTo(x, y + height + 4);

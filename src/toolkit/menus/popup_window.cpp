@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "toolkit/core/event_pump.h"
+#include "toolkit/core/paint.h"
 
 namespace toolkit {
 
@@ -20,14 +21,8 @@ void PopupWindow::Draw() {
     HideMouse();
     kit::SetColour(scheme[ColorRole::Menu]);
     kit::FillRect(x, r, y, b);
-    kit::SetColour(scheme[ColorRole::DialogHighlight]);
-    kit::MoveTo(x, b);
-    kit::LineTo(x, y);
-    kit::LineTo(r, y);
-    kit::SetColour(scheme[ColorRole::DialogShadowOne]);
-    kit::MoveTo(r, y + 1);
-    kit::LineTo(r, b);
-    kit::LineTo(x + 1, b);
+    paint::Bevel(x, y, r, b,
+                 {scheme[ColorRole::DialogHighlight], scheme[ColorRole::DialogShadowOne]});
     Window::Draw();
     ShowMouse();
 }

@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "toolkit/core/event_pump.h"
+#include "toolkit/core/paint.h"
 
 namespace toolkit {
 
@@ -19,23 +20,10 @@ void CheckBox::Draw() {
     kit::SetColour(scheme[pressed || disabled ? ColorRole::Control : ColorRole::ChildWindow]);
     kit::FillRect(x, x + s, y, y + s);
 
-    kit::SetColour(scheme[ColorRole::ControlShadowOne]);
-    kit::MoveTo(x, y + s);
-    kit::LineTo(x, y);
-    kit::LineTo(x + s, y);
-    kit::SetColour(scheme[ColorRole::ControlHighlight]);
-    kit::LineTo(x + s, y + s);
-    kit::LineTo(x, y + s);
-
-    kit::SetColour(scheme[ColorRole::ControlShadowTwo]);
-    kit::MoveTo(x + 1, y + s - 1);
-    kit::LineTo(x + 1, y + 1);
-    kit::LineTo(x + s - 1, y + 1);
-    kit::SetColour(scheme[ColorRole::Control]);
-    kit::LineTo(x + s - 1, y + s - 1);
-    kit::LineTo(x + 1, y + s - 1);
-
-    if (checked) DrawCheckMark(x, y, scheme[ColorRole::ControlShadowTwo]);
+    paint::SunkenField(x, y, x + s, y + s,
+                       {scheme[ColorRole::ControlShadowOne], scheme[ColorRole::ControlHighlight]},
+                       {scheme[ColorRole::ControlShadowTwo], scheme[ColorRole::Control]});
+    if (checked) paint::CheckMark(x, y, scheme[ColorRole::ControlShadowTwo]);
     DrawCaption(kCaptionRight);
     ShowMouse();
 }

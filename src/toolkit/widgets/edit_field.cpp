@@ -12,6 +12,7 @@
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/fatal_error_texts.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/core/screen_session.h"
 
 namespace toolkit {
@@ -85,21 +86,9 @@ void EditField::Draw() {
     kit::SetColour(scheme[disabled ? ColorRole::Control : ColorRole::ChildWindow]);
     kit::FillRect(x, x + w, y, y + h);
 
-    kit::SetColour(scheme[ColorRole::InputShadowOne]);
-    kit::MoveTo(x, y + h);
-    kit::LineTo(x, y);
-    kit::LineTo(r, y);
-    kit::SetColour(scheme[ColorRole::InputHighlight]);
-    kit::LineTo(r, y + h);
-    kit::LineTo(x, y + h);
-
-    kit::SetColour(scheme[ColorRole::InputWindowShadowTwo]);
-    kit::MoveTo(x + 1, y + h - 1);
-    kit::LineTo(x + 1, y + 1);
-    kit::LineTo(r - 1, y + 1);
-    kit::SetColour(scheme[ColorRole::Control]);
-    kit::LineTo(r - 1, y + h - 1);
-    kit::LineTo(x + 1, y + h - 1);
+    paint::SunkenField(x, y, r, y + h,
+                       {scheme[ColorRole::InputShadowOne], scheme[ColorRole::InputHighlight]},
+                       {scheme[ColorRole::InputWindowShadowTwo], scheme[ColorRole::Control]});
 
     DrawCaption(kCaptionLeft);
     RedrawText();

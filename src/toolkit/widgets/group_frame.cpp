@@ -6,6 +6,7 @@
 #include "resources/color_scheme.h"
 #include "resources/font_registry.h"
 #include "toolkit/core/event_pump.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/core/screen_session.h"
 
 namespace toolkit {
@@ -16,17 +17,6 @@ namespace {
 
 unsigned Role(ColorRole role) {
     return resources::TheLiveScheme()[role];
-}
-
-// Left and top in one colour, right and bottom in the other.
-void DrawBevel(int left, int top, int right, int bottom, unsigned topLeft, unsigned bottomRight) {
-    kit::SetColour(topLeft);
-    kit::MoveTo(left, bottom);
-    kit::LineTo(left, top);
-    kit::LineTo(right, top);
-    kit::SetColour(bottomRight);
-    kit::LineTo(right, bottom);
-    kit::LineTo(left, bottom);
 }
 
 }  // namespace
@@ -56,11 +46,11 @@ void GroupFrame::DrawLine() const {
         kit::SetColour(Role(ColorRole::ControlShadowOne));
         kit::FrameRect(x, right, y, bottom);
     } else if (style & kGroupSunken) {
-        DrawBevel(x, y, right, bottom, Role(ColorRole::ControlShadowOne),
-                  Role(ColorRole::ControlHighlight));
+        paint::Edge(x, y, right, bottom,
+                    {Role(ColorRole::ControlShadowOne), Role(ColorRole::ControlHighlight)});
     } else if (style & kGroupRaised) {
-        DrawBevel(x, y, right, bottom, Role(ColorRole::ControlHighlight),
-                  Role(ColorRole::ControlShadowOne));
+        paint::Edge(x, y, right, bottom,
+                    {Role(ColorRole::ControlHighlight), Role(ColorRole::ControlShadowOne)});
     }
 }
 

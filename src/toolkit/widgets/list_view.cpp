@@ -9,6 +9,7 @@
 #include "resources/color_scheme.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/widgets/list_item.h"
 #include "toolkit/widgets/scroll_bar.h"
 
@@ -216,21 +217,10 @@ void ListView::Draw() {
         kit::SetColour(scheme[ColorRole::ControlShadowTwo]);
         kit::FrameRect(x, right, y, bottom);
     } else {
-        // Sunken: dark above and left, light below and right, two rings deep.
-        kit::SetColour(scheme[ColorRole::ControlShadowOne]);
-        kit::MoveTo(x, bottom);
-        kit::LineTo(x, y);
-        kit::LineTo(right, y);
-        kit::SetColour(scheme[ColorRole::ControlHighlight]);
-        kit::LineTo(right, bottom);
-        kit::LineTo(x, bottom);
-        kit::SetColour(scheme[ColorRole::ControlShadowTwo]);
-        kit::MoveTo(x + 1, bottom - 1);
-        kit::LineTo(x + 1, y + 1);
-        kit::LineTo(right - 1, y + 1);
-        kit::SetColour(scheme[ColorRole::Control]);
-        kit::LineTo(right - 1, bottom - 1);
-        kit::LineTo(x + 1, bottom - 1);
+        paint::SunkenField(
+            x, y, right, bottom,
+            {scheme[ColorRole::ControlShadowOne], scheme[ColorRole::ControlHighlight]},
+            {scheme[ColorRole::ControlShadowTwo], scheme[ColorRole::Control]});
     }
     redrawItems();
     if (scrollBarShown) scrollBar->Draw();

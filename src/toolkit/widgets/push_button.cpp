@@ -7,15 +7,10 @@
 #include "resources/font_registry.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/core/screen_session.h"
 
 namespace toolkit {
-
-namespace {
-
-constexpr uint16_t kFocusPattern = 0x5555;
-
-}  // namespace
 
 PushButton::PushButton(Window* parent, int x, int y, const char* caption)
     : PushButton(parent, x, y, kDefaultWidth, kDefaultHeight, caption) {}
@@ -58,14 +53,8 @@ void PushButton::drawButton(unsigned face, unsigned highlight, unsigned shadowOn
 
     if (pressed == 0 || disabled) {
         for (int i = 0; i < bevelWidth; ++i) {
-            kit::SetColour(highlight);
-            kit::MoveTo(x + i, bottom - i);
-            kit::LineTo(x + i, y + i);
-            kit::LineTo(right - i, y + i);
-            kit::SetColour(i == 0 ? shadowTwo : shadowOne);
-            kit::MoveTo(right - i, y + i + 1);
-            kit::LineTo(right - i, bottom - i);
-            kit::LineTo(x + i + 1, bottom - i);
+            paint::Bevel(x + i, y + i, right - i, bottom - i,
+                         {highlight, i == 0 ? shadowTwo : shadowOne});
         }
     } else {
         kit::SetColour(shadowTwo);
@@ -81,15 +70,9 @@ void PushButton::drawButton(unsigned face, unsigned highlight, unsigned shadowOn
         resources::FontRegistry& fonts = resources::TheFontRegistry();
         const int n = static_cast<int>(std::strlen(caption));
         if (disabled) {
-            // Engraved: the highlight one pixel right and down, the shadow on top.
-            kit::MoveTo(cx + 1, cy + 1);
-            kit::SetColour(highlight);
             SelectRegularFont();
             fonts.SetTextJustify(0, 0);
-            fonts.DrawText(caption, n);
-            kit::MoveTo(cx, cy);
-            kit::SetColour(shadowOne);
-            fonts.DrawText(caption, n);
+            paint::EngravedText(cx, cy, caption, n, highlight, shadowOne);
         } else {
             kit::MoveTo(cx, cy);
             if (pressed) kit::MoveBy(1, 1);
@@ -104,11 +87,7 @@ void PushButton::drawButton(unsigned face, unsigned highlight, unsigned shadowOn
                 const int top = cy - captionHeight / 2 - 1 + shift;
                 const int markBottom = cy + captionHeight / 2 + 1 + shift;
                 kit::SetColour(shadowTwo);
-                kit::MoveTo(left, top);
-                kit::DashedLineTo(markRight, top, kFocusPattern);
-                kit::DashedLineTo(markRight, markBottom, kFocusPattern);
-                kit::DashedLineTo(left, markBottom, kFocusPattern);
-                kit::DashedLineTo(left, top, kFocusPattern);
+                paint::FocusRectangle(left, top, markRight, markBottom);
                 // A dark outline around the whole focused button, over the outer bevel ring.
                 kit::SetFrameThickness(1, 1);
                 kit::FrameRect(x, right, y, bottom);

@@ -6,6 +6,7 @@
 #include "resources/color_scheme.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/widgets/scroll_repeat.h"
 
 namespace toolkit {
@@ -96,17 +97,9 @@ void ScrollTrack::Draw() {
     kit::SetColour(scheme[resources::ColorRole::Control]);
     if (l > 4) {
         kit::FillRect(x + 2, x + w - 2, t + 2, b - 2);
-        for (int i = 0; i < 2; ++i) {
-            kit::SetColour(scheme[resources::ColorRole::ControlHighlight]);
-            kit::MoveTo(x + i, b - i);
-            kit::LineTo(x + i, t + i);
-            kit::LineTo(x + w - i, t + i);
-            kit::SetColour(scheme[i == 0 ? resources::ColorRole::ControlShadowTwo
-                                         : resources::ColorRole::ControlShadowOne]);
-            kit::MoveTo(x + w - i, t + i + 1);
-            kit::LineTo(x + w - i, b - i);
-            kit::LineTo(x + i + 1, b - i);
-        }
+        const unsigned highlight = scheme[resources::ColorRole::ControlHighlight];
+        paint::Bevel(x, t, x + w, b, {highlight, scheme[resources::ColorRole::ControlShadowTwo]},
+                     {highlight, scheme[resources::ColorRole::ControlShadowOne]});
         if (l > 10) {
             kit::SetColour(scheme[resources::ColorRole::ControlShadowOne]);
             const int cx = (w + 2 * x) / 2;
