@@ -29,7 +29,12 @@ constexpr const char* kEditorTitle = "Chromat";
 constexpr uint16_t kRoleListFlags = 4;
 
 // The Mode group: positions 0 to 5, three to a row.
-constexpr std::array<uint8_t, 6> kModeTable{25, 26, 27, 34, 35, 36};
+// The mode buttons, one for each mode after the 16-colour one, in the table's order.
+constexpr std::array<uint8_t, resources::kVideoModes.size() - 1> kModeTable = [] {
+    std::array<uint8_t, resources::kVideoModes.size() - 1> modes{};
+    for (size_t i = 0; i < modes.size(); ++i) modes[i] = resources::kVideoModes[i + 1].mode;
+    return modes;
+}();
 constexpr uint8_t kSixteenColourMode = 18;
 
 struct ButtonPlace {
