@@ -27,6 +27,9 @@ protected:
         ToolkitTest::TearDown();
     }
 
+    // The application's own pass.
+    void Pass() override { app::pumpOnce(); }
+
     static void Start(uint8_t mode) {
         app::TheAppState().currentMode = mode;
         app::startDisplay();

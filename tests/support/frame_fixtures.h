@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -53,18 +51,11 @@ class LibrarySession {
 public:
     explicit LibrarySession(int mode,
                             const std::map<std::string, std::vector<uint8_t>>& entries = {}) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_frame_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "no temporary directory";
-            return;
-        }
-        dir_ = pattern;
         const std::vector<uint8_t> font = BlockFont();
         resources::LibraryBuilder builder;
         builder.Add("systm12.cff", font).Add("systm12b.cff", font);
         for (const auto& [name, data] : entries) builder.Add(name, data);
-        const std::string path = (dir_ / "LODESTAR.DAT").string();
+        const std::string path = dir_.File("LODESTAR.DAT");
         EXPECT_TRUE(builder.WriteFile(path));
         handle_ = resources::TheDataLibrary().openLibrary(path);
         EXPECT_NE(handle_, 0);
@@ -76,11 +67,10 @@ public:
         toolkit::StopSession();
         if (handle_ != 0) resources::TheDataLibrary().closeLibrary(handle_);
         resources::ResetDataLibrary();
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_;
     int handle_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,16 +9,14 @@
 #include <string_view>
 
 #include "platform/faults.h"
+#include "tests/support/temp_dir.h"
 
 // Each test runs in a fresh temporary directory of its own, which is also the current one.
 class TempDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ResetFaults();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_app_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = temp_.Path();
         previousDir_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
     }
@@ -27,7 +24,6 @@ protected:
     void TearDown() override {
         platform::ResetFaults();
         std::filesystem::current_path(previousDir_);
-        std::filesystem::remove_all(dir_);
     }
 
     static void MakeFile(const std::string& name, std::string_view contents) {
@@ -42,5 +38,6 @@ protected:
     std::filesystem::path dir_;
 
 private:
+    TempDir temp_;
     std::filesystem::path previousDir_;
 };

@@ -1,21 +1,31 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/bios_keys.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
 #include "resources/library_builder.h"
 #include "tests/support/kit_test.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/core/window.h"
+#include "toolkit/widgets/scroll_repeat.h"
 
 // What the probes below did, in order: "name:gained", "name:lost", "name:draw",
 // "name:handle", "name:gone".
@@ -77,8 +87,35 @@ private:
     ProbeLog* log_;
 };
 
-// Every toolkit test starts from a machine just switched on, no session, no fonts, the
-// built-in colours, an empty EventRecord and no control ids taken.
+// Colours that tell every part of a control apart in mode 18, set by UseDistinctColours, and
+// the letters that stand for them in pictures (Legend): '.' the erased screen, 'c' Control, 'h'
+// Control Highlight, 'd' Control Shadow One, 'k' Control Shadow Two, 't' Control Text, 'w' Child
+// Window, 'g' Dialog.
+inline constexpr unsigned kBackground = 0;
+inline constexpr unsigned kFace = 7;
+inline constexpr unsigned kHighlight = 15;
+inline constexpr unsigned kShadowOne = 8;
+inline constexpr unsigned kShadowTwo = 1;
+inline constexpr unsigned kText = 4;
+inline constexpr unsigned kWindow = 11;
+inline constexpr unsigned kDialog = 3;
+
+// A rectangle of screen cells, inclusive; empty until a cell is added.
+struct Box {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    bool empty() const { return left > right; }
+    Box shifted(int d) const { return {left + d, top + d, right + d, bottom + d}; }
+    bool operator==(const Box&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
+}
+
+// Every toolkit test starts from a machine just switched on, no session, no fonts, no
+// library open, the built-in colours, an empty EventRecord and no control ids taken. It
+// drives the controls as a user does, one pass of the application's loop per input, and reads
+// the screen back.
 class ToolkitTest : public KitTest {
 protected:
     void SetUp() override {
@@ -90,12 +127,15 @@ protected:
         KitTest::TearDown();
     }
 
+    // The start state of every module above the platform.
     static void ResetToolkit() {
         toolkit::ResetScreenSession();
         resources::ResetFontRegistry();
         resources::ResetLiveScheme();
+        resources::ResetDataLibrary();
         toolkit::ResetEventPump();
         toolkit::ResetControlIds();
+        toolkit::ResetScrollRepeat();
     }
 
     static toolkit::EventRecord& Record() { return toolkit::TheEventRecord(); }
@@ -106,6 +146,125 @@ protected:
         Record().keyReady = 1;
         Record().keyChar = character;
         Record().keyScan = scan;
+    }
+
+    // What one pass gives the polled event to; nothing unless the fixture says.
+    virtual void Dispatch() {}
+
+    // One pass of the application's loop.
+    virtual void Pass() {
+        toolkit::PollInput();
+        Dispatch();
+    }
+    // A key by its script name ("Esc", "Alt+S", "Shift+Tab", "x") with its modifiers held,
+    // and the pass that reads it.
+    void Press(std::string_view name) {
+        const std::optional<platform::KeyStroke> stroke = platform::ParseKeyName(name);
+        ASSERT_TRUE(stroke.has_value()) << name;
+        platform::Keyboard& keyboard = platform::TheKeyboard();
+        const uint16_t held = keyboard.ShiftState();
+        keyboard.SetShiftState(stroke->shiftState);
+        ASSERT_TRUE(keyboard.Push(stroke->key));
+        Pass();
+        keyboard.SetShiftState(held);
+    }
+    // Each character as its key, a pass each.
+    void Type(std::string_view text) {
+        for (const char c : text)
+            Press(c == ' ' ? std::string_view("Space") : std::string_view(&c, 1));
+    }
+    static void MouseTo(int x, int y) { platform::TheMouse().MoveTo(x, y); }
+    static void Button(bool down,
+                       platform::MouseDriver::Button button = platform::MouseDriver::kLeft) {
+        platform::TheMouse().SetButton(button, down);
+    }
+    // Press and release at (x, y), a pass each.
+    void Click(int x, int y) {
+        MouseTo(x, y);
+        Button(true);
+        Pass();
+        Button(false);
+        Pass();
+    }
+    // Press at the first point, move to the second and release there, a pass each.
+    void Drag(int fromX, int fromY, int toX, int toY) {
+        MouseTo(fromX, fromY);
+        Button(true);
+        Pass();
+        MouseTo(toX, toY);
+        Pass();
+        Button(false);
+        Pass();
+    }
+    // Moves the virtual clock on, so that the next click is no double click.
+    static void Wait(int ticks) {
+        auto& backend = static_cast<platform::IdleBackend&>(platform::TheBackend());
+        backend.SetTicks(backend.ClockTicks() + ticks);
+    }
+
+    static void UseDistinctColours() {
+        using resources::ColorRole;
+        resources::ColorScheme& s = resources::TheLiveScheme();
+        s[ColorRole::Control] = kFace;
+        s[ColorRole::ControlHighlight] = kHighlight;
+        s[ColorRole::ControlShadowOne] = kShadowOne;
+        s[ColorRole::ControlShadowTwo] = kShadowTwo;
+        s[ColorRole::ControlText] = kText;
+        s[ColorRole::ChildWindow] = kWindow;
+        s[ColorRole::Dialog] = kDialog;
+    }
+    static const std::map<char, unsigned>& Legend() {
+        static const std::map<char, unsigned> legend = {
+            {'.', kBackground}, {'d', kShadowOne}, {'k', kShadowTwo}, {'h', kHighlight},
+            {'c', kFace},       {'w', kWindow},    {'t', kText},      {'g', kDialog}};
+        return legend;
+    }
+
+    static void ClearScreen() {
+        kit::SetColour(kBackground);
+        kit::FillRect(0, 639, 0, 479);
+    }
+    // The screen from (x, y) on matches the picture, one letter per pixel, read through the
+    // legend. A mismatch prints the picture found.
+    static void ExpectPicture(int x, int y, const std::vector<std::string>& rows,
+                              const std::map<char, unsigned>& legend = Legend()) {
+        std::map<unsigned, char> letters;
+        for (const auto& [letter, colour] : legend) letters[colour] = letter;
+        std::ostringstream found;
+        bool same = true;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                const unsigned cell = Cell(x + static_cast<int>(c), y + static_cast<int>(r));
+                const auto known = letters.find(cell);
+                const char letter = known == letters.end() ? '?' : known->second;
+                same = same && letter == rows[r][c];
+                found << letter;
+            }
+            found << '\n';
+        }
+        EXPECT_TRUE(same) << "found at (" << x << ", " << y << "):\n" << found.str();
+    }
+    // How many pixels of the inclusive rectangle have the colour.
+    static int Count(int left, int top, int right, int bottom, unsigned colour) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) n += Cell(x, y) == colour ? 1 : 0;
+        }
+        return n;
+    }
+    // The smallest rectangle holding every pixel of the colour inside the given one.
+    static Box BoundsOf(unsigned colour, Box within) {
+        Box b;
+        for (int y = within.top; y <= within.bottom; ++y) {
+            for (int x = within.left; x <= within.right; ++x) {
+                if (Cell(x, y) != colour) continue;
+                b.left = std::min(b.left, x);
+                b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y);
+                b.bottom = std::max(b.bottom, y);
+            }
+        }
+        return b;
     }
 };
 
@@ -127,17 +286,12 @@ class SessionTest : public ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_toolkit_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        const std::string path = (dir_ / "LODESTAR.DAT").string();
         const std::vector<uint8_t> font = BlockFont();
         ASSERT_TRUE(resources::LibraryBuilder()
                         .Add("systm12.cff", font)
                         .Add("systm12b.cff", font)
-                        .WriteFile(path));
-        handle_ = resources::TheDataLibrary().openLibrary(path);
+                        .WriteFile(dir_.File("LODESTAR.DAT")));
+        handle_ = resources::TheDataLibrary().openLibrary(dir_.File("LODESTAR.DAT"));
         ASSERT_NE(handle_, 0);
         toolkit::StartSession(18, 0, handle_);
         ASSERT_EQ(toolkit::ScreenWidth(), 640);
@@ -146,12 +300,10 @@ protected:
     void TearDown() override {
         toolkit::StopSession();
         if (handle_ != 0) resources::TheDataLibrary().closeLibrary(handle_);
-        resources::ResetDataLibrary();
-        std::filesystem::remove_all(dir_);
         ToolkitTest::TearDown();
     }
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_;
     int handle_ = 0;
 };

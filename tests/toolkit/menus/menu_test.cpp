@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bios_keys.h"
+#include "platform/keys.h"
 #include "platform/mouse_driver.h"
 #include "resources/color_role.h"
 #include "resources/font_registry.h"
@@ -20,9 +22,6 @@ using toolkit::MenuBar;
 using toolkit::MenuItem;
 using toolkit::MenuMode;
 using toolkit::PopupMenu;
-
-constexpr uint8_t kScanAltF = 0x21;
-constexpr uint8_t kScanAltO = 0x18;
 
 constexpr unsigned kMenu = 9;
 constexpr unsigned kMenuHighlight = 10;
@@ -117,19 +116,6 @@ protected:
         frame->Draw();
     }
 
-    void MoveTo(int x, int y) {
-        platform::TheMouse().MoveTo(x, y);
-        Pass();
-    }
-    void Button(bool down) {
-        platform::TheMouse().SetButton(MouseDriver::kLeft, down);
-        Pass();
-    }
-    void Click(int x, int y) {
-        platform::TheMouse().MoveTo(x, y);
-        Button(true);
-        Button(false);
-    }
     void ClickOn(const toolkit::Control& c) { Click(c.x + 3, c.y + 3); }
 
     // The open menu deepest down, or null.
@@ -209,7 +195,7 @@ TEST_F(MenuTest, TheBarTakesTheTopOfTheClientAreaAndTitlesFollowEachOther) {
         EXPECT_EQ(first->height, toolkit::RegularFontHeight() + 4);
         EXPECT_EQ(second->x, first->x + first->width);
         // A title keeps its Alt hot key; a line only the plain letter.
-        EXPECT_EQ(first->hotScan, kScanAltF);
+        EXPECT_EQ(first->hotScan, keys::AltKey('F'));
         auto* menu = new PopupMenu(first);
         EXPECT_EQ(menu->x, first->x);
         EXPECT_EQ(menu->y, first->y + first->height + 1);
@@ -257,34 +243,33 @@ TEST_F(MenuTest, TheSampleMenuIsWalkedWithTheArrowKeys) {
     const std::vector<MenuItem*> lines{open, save, recent};
     struct Step {
         const char* what;
-        uint8_t scan;
-        uint8_t character;
+        const char* key;
         int selected;  // index into the lines, -1 for none
         bool open;
         bool commanded;
     };
     const Step steps[] = {
-        {"the first Down selects the first entry", scan::kDown, 0, 0, true, false},
-        {"Down reaches the disabled entry", scan::kDown, 0, 1, true, false},
-        {"Enter on it posts nothing", scan::kEnter, 13, 1, true, false},
-        {"Down to the last", scan::kDown, 0, 2, true, false},
-        {"Down on the last wraps to the first", scan::kDown, 0, 0, true, false},
-        {"Up on the first wraps to the last", scan::kUp, 0, 2, true, false},
-        {"Up", scan::kUp, 0, 1, true, false},
-        {"Left with a single title is swallowed", scan::kLeft, 0, 1, true, false},
-        {"Right too", scan::kRight, 0, 1, true, false},
-        {"Esc closes the menu", scan::kEsc, 27, -1, false, false},
+        {"the first Down selects the first entry", "Down", 0, true, false},
+        {"Down reaches the disabled entry", "Down", 1, true, false},
+        {"Enter on it posts nothing", "Enter", 1, true, false},
+        {"Down to the last", "Down", 2, true, false},
+        {"Down on the last wraps to the first", "Down", 0, true, false},
+        {"Up on the first wraps to the last", "Up", 2, true, false},
+        {"Up", "Up", 1, true, false},
+        {"Left with a single title is swallowed", "Left", 1, true, false},
+        {"Right too", "Right", 1, true, false},
+        {"Esc closes the menu", "Esc", -1, false, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        Key(step.scan, step.character);
+        Press(step.key);
         EXPECT_EQ(fileMenu->open != 0, step.open);
         for (size_t i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i]->focusState != 0, static_cast<int>(i) == step.selected) << i;
         }
         EXPECT_EQ(Record().code == toolkit::kCodeCommand, step.commanded);
         EXPECT_EQ(Record().code, toolkit::kCodeNone) << "every key is used up";
-        if (step.character != 0) {
+        if (platform::ParseKeyName(step.key)->key.ch != 0) {
             EXPECT_EQ(Record().keyReady, 0);
         }
     }
@@ -292,7 +277,7 @@ TEST_F(MenuTest, TheSampleMenuIsWalkedWithTheArrowKeys) {
     EXPECT_EQ(MenuMode, 0);
     EXPECT_EQ(file->focusState, 1);
     EXPECT_EQ(bar->focusState, 1);
-    Key(scan::kEsc, 27);
+    Press("Esc");
     EXPECT_EQ(bar->focusState, 0);
     EXPECT_EQ(file->focusState, 0);
     EXPECT_EQ(after->focusState, 1);
@@ -306,7 +291,7 @@ TEST_F(MenuTest, UpOnATitleOpensItsMenuOnTheLastEntry) {
     EXPECT_FALSE(fileMenu->open) << "a second click on the title closes its menu";
     EXPECT_EQ(MenuMode, 0);
     EXPECT_EQ(file->focusState, 1) << "and the title stays selected";
-    Key(scan::kUp);
+    Press("Up");
     ASSERT_TRUE(fileMenu->open);
     EXPECT_EQ(MenuMode, 1);
     EXPECT_EQ(recent->focusState, 1);
@@ -319,38 +304,37 @@ TEST_F(MenuTest, TitlesSubMenusAndCommandsFollowTheKeys) {
     // MenuMode and the command posted.
     struct Step {
         const char* what;
-        uint8_t scan;
-        uint8_t character;
+        const char* key;
         const char* deepest;  // the owner of the deepest open menu, "" for none
         const char* selected;
         uint16_t menuMode;
         const char* commanded;
     };
     const Step steps[] = {
-        {"the title's hot key opens its menu and posts nothing", kScanAltF, 0, "File", "", 1, ""},
-        {"Alt and an entry's letter does not choose it", kScanAltO, 0, "File", "", 1, ""},
-        {"Right moves to the next title and opens its menu", scan::kRight, 0, "Edit", "", 1, ""},
-        {"Right after the last title wraps", scan::kRight, 0, "File", "", 1, ""},
-        {"Left wraps the other way", scan::kLeft, 0, "Edit", "", 1, ""},
-        {"Left back to the first title", scan::kLeft, 0, "File", "", 1, ""},
-        {"Up selects the last entry, the sub-menu line", scan::kUp, 0, "File", "Recent", 1, ""},
-        {"Right opens the sub-menu on its first entry", scan::kRight, 0, "Recent", "One", 1, ""},
-        {"Down in the sub-menu", scan::kDown, 0, "Recent", "Two", 1, ""},
-        {"Left closes the sub-menu", scan::kLeft, 0, "File", "Recent", 1, ""},
-        {"Left with the sub-menu closed changes titles", scan::kLeft, 0, "Edit", "", 1, ""},
-        {"Right back", scan::kRight, 0, "File", "", 1, ""},
-        {"a letter with no entry does nothing", 0, 'x', "File", "", 1, ""},
-        {"an entry's letter chooses it inside the open menu", 0, 'o', "", "", 0, "Open"},
+        {"the title's hot key opens its menu and posts nothing", "Alt+F", "File", "", 1, ""},
+        {"Alt and an entry's letter does not choose it", "Alt+O", "File", "", 1, ""},
+        {"Right moves to the next title and opens its menu", "Right", "Edit", "", 1, ""},
+        {"Right after the last title wraps", "Right", "File", "", 1, ""},
+        {"Left wraps the other way", "Left", "Edit", "", 1, ""},
+        {"Left back to the first title", "Left", "File", "", 1, ""},
+        {"Up selects the last entry, the sub-menu line", "Up", "File", "Recent", 1, ""},
+        {"Right opens the sub-menu on its first entry", "Right", "Recent", "One", 1, ""},
+        {"Down in the sub-menu", "Down", "Recent", "Two", 1, ""},
+        {"Left closes the sub-menu", "Left", "File", "Recent", 1, ""},
+        {"Left with the sub-menu closed changes titles", "Left", "Edit", "", 1, ""},
+        {"Right back", "Right", "File", "", 1, ""},
+        {"a letter with no entry does nothing", "x", "File", "", 1, ""},
+        {"an entry's letter chooses it inside the open menu", "o", "", "", 0, "Open"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        Key(step.scan, step.character);
+        Press(step.key);
         const PopupMenu* deepest = OpenMenu();
         EXPECT_EQ(deepest != nullptr ? Plain(deepest->parent->caption) : "", step.deepest);
         EXPECT_EQ(Selected(), step.selected);
         EXPECT_EQ(MenuMode, step.menuMode);
         EXPECT_EQ(Commanded(), step.commanded);
-        if (step.character != 0) {
+        if (platform::ParseKeyName(step.key)->key.ch != 0) {
             EXPECT_EQ(Record().keyReady, 0);
         }
     }
@@ -363,7 +347,7 @@ TEST_F(MenuTest, TitlesSubMenusAndCommandsFollowTheKeys) {
 
 TEST_F(MenuTest, EntryHotKeysWorkOnlyInsideAnOpenMenu) {
     MakeFixtureMenus();
-    Key(0, 'o');
+    Press("o");
     EXPECT_EQ(Commanded(), "");
     EXPECT_FALSE(fileMenu->open);
     EXPECT_EQ(before->focusState, 1);
@@ -374,11 +358,11 @@ TEST_F(MenuTest, EnterOnATitleOpensAndEnterOnAnEntryChoosesIt) {
     ClickOn(*file);
     ClickOn(*file);
     ASSERT_EQ(Selected(), "File");
-    Key(scan::kEnter, 13);
+    Press("Enter");
     EXPECT_TRUE(fileMenu->open);
     EXPECT_EQ(MenuMode, 1);
-    Key(scan::kDown);
-    Key(scan::kEnter, 13);
+    Press("Down");
+    Press("Enter");
     EXPECT_EQ(Commanded(), "Open");
     EXPECT_FALSE(fileMenu->open);
     EXPECT_EQ(MenuMode, 0);
@@ -388,24 +372,33 @@ TEST_F(MenuTest, PressDragReleaseChoosesTheEntryUnderThePointer) {
     MakeFixtureMenus();
     platform::TheMouse().MoveTo(file->x + 3, file->y + 3);
     Button(true);
+    Pass();
     ASSERT_TRUE(fileMenu->open);
     // The selection follows the pointer while the button is held, but not onto a disabled
     // entry, which ignores the mouse.
-    MoveTo(open->x + 10, open->y + 3);
+    MouseTo(open->x + 10, open->y + 3);
+    Pass();
     EXPECT_EQ(Selected(), "Open");
-    MoveTo(save->x + 10, save->y + 3);
+    MouseTo(save->x + 10, save->y + 3);
+    Pass();
     EXPECT_EQ(Selected(), "Open");
     Button(false);
+    Pass();
     EXPECT_EQ(Commanded(), "") << "released over the disabled entry";
     EXPECT_TRUE(fileMenu->open);
     // The pass after a release reports no movement yet.
-    MoveTo(recent->x + 9, recent->y + 3);
-    MoveTo(recent->x + 10, recent->y + 3);
+    MouseTo(recent->x + 9, recent->y + 3);
+    Pass();
+    MouseTo(recent->x + 10, recent->y + 3);
+    Pass();
     EXPECT_TRUE(recentMenu->open) << "hovering opens a sub-menu";
-    MoveTo(two->x + 10, two->y + 3);
+    MouseTo(two->x + 10, two->y + 3);
+    Pass();
     EXPECT_EQ(Selected(), "Two");
     Button(true);
+    Pass();
     Button(false);
+    Pass();
     EXPECT_EQ(Commanded(), "Two");
     EXPECT_EQ(OpenMenu(), nullptr);
     EXPECT_EQ(bar->focusState, 0);
@@ -426,11 +419,15 @@ TEST_F(MenuTest, TheButtonGoesDownOnTheTitleAndTheReleaseDecides) {
         MakeFixtureMenus();
         platform::TheMouse().MoveTo(file->x + 3, file->y + 3);
         Button(true);
-        MoveTo(open->x + 10, open->y + 3);
+        Pass();
+        MouseTo(open->x + 10, open->y + 3);
+        Pass();
         const int lineStep = open->height;
         const int groove = c.dy >= 2 ? 9 : 0;
-        MoveTo(open->x + 10 + c.dx, open->y + 3 + c.dy * lineStep + groove);
+        MouseTo(open->x + 10 + c.dx, open->y + 3 + c.dy * lineStep + groove);
+        Pass();
         Button(false);
+        Pass();
         EXPECT_EQ(Commanded(), c.commanded);
         EXPECT_EQ(fileMenu->open != 0, c.stillOpen);
         frame.reset();
@@ -451,8 +448,8 @@ TEST_F(MenuTest, AClickOnTheDisabledEntryOrTheGrooveKeepsTheMenuOpen) {
 TEST_F(MenuTest, APressOutsideClosesTheMenusAndUnselectsTheBar) {
     MakeFixtureMenus();
     ClickOn(*file);
-    Key(scan::kUp);
-    Key(scan::kRight);
+    Press("Up");
+    Press("Right");
     ASSERT_TRUE(recentMenu->open);
     const unsigned beneath = Cell(recentMenu->x + 5, recentMenu->y + recentMenu->height - 2);
     ClickOn(*before);
@@ -500,7 +497,7 @@ TEST_F(MenuTest, TheOpenMenuStacksItsLinesAndDrawsEveryKindOfEntry) {
     MakeSampleMenu();
     open->checked = 1;
     ClickOn(*file);
-    Key(scan::kDown);
+    Press("Down");
     ASSERT_TRUE(fileMenu->open);
     const int lh = open->height;
     // Three lines, a 9-pixel gap below the middle one, and the frame's 4 pixels.
@@ -539,7 +536,7 @@ TEST_F(MenuTest, TheOpenMenuStacksItsLinesAndDrawsEveryKindOfEntry) {
     EXPECT_EQ(Cell(recent->x + 17, (2 * recent->y + lh) / 2), kMenuText);
 
     // On the selection bar the disabled line shows the inactive text, without the highlight.
-    Key(scan::kDown);
+    Press("Down");
     EXPECT_EQ(Cell(save->x + 12, save->y + 1), kSelectionBar);
     EXPECT_EQ(Cell(save->x + 17, dy), kMenuShadow);
     EXPECT_EQ(Cell(save->x + 17 + tw, dy + 1), kSelectionBar);

@@ -74,18 +74,18 @@ TEST_F(CheckBoxTest, ClickSpaceAndHotKeyFlipIt) {
              Pass();
          },
          1},
-        {"its hot key", [this] { Key(0x2E, 'c'); }, 1},
-        {"Alt and its hot key", [this] { Key(0x2E, 0); }, 1},
+        {"its hot key", [this] { Press("c"); }, 1},
+        {"Alt and its hot key", [this] { Press("Alt+C"); }, 1},
         {"Space while the other box has the focus",
          [this] {
              Top().SetFocusChild(&Other());
-             Key(0x39, ' ');
+             Press("Space");
          },
          0, 1},
         {"Space while focused",
          [this] {
              Top().SetFocusChild(&Box());
-             Key(0x39, ' ');
+             Press("Space");
          },
          1},
     };
@@ -108,7 +108,7 @@ TEST_F(CheckBoxTest, ClickSpaceAndHotKeyFlipIt) {
 
 TEST_F(CheckBoxTest, TheHotKeyAlsoFocusesIt) {
     Top().SetFocusChild(&Other());
-    Key(0, 'C');
+    Press("C");
     EXPECT_EQ(Box().checked, 1);
     EXPECT_EQ(Box().focusState, 1);
     EXPECT_EQ(Other().focusState, 0);
@@ -117,7 +117,7 @@ TEST_F(CheckBoxTest, TheHotKeyAlsoFocusesIt) {
 TEST_F(CheckBoxTest, ADisabledBoxIgnoresInput) {
     Box().SetDisabled(1);
     Click(kX + 5, kY + 5);
-    Key(0x2E, 'c');
+    Press("c");
     EXPECT_EQ(Box().checked, 0);
     EXPECT_EQ(Record().code, toolkit::kCodeNone);
 }

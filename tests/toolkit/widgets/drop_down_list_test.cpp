@@ -55,7 +55,7 @@ protected:
     void ClickArrow() { Click(dropDown->arrow->x + 7, dropDown->arrow->y + 8); }
     // Focus the drop-down without opening it: Tab from the control before it.
     void FocusField() {
-        Key(scan::kTab, 9);
+        Press("Tab");
         ASSERT_EQ(dropDown->focusState, 1);
     }
 
@@ -130,17 +130,16 @@ TEST_F(DropDownListTest, OpensUpwardsWhenTheListWouldReachTheBottomOfTheScreen) 
 
 TEST_F(DropDownListTest, DownSpaceAndAltDownOpenTheFocusedList) {
     struct Case {
-        const char* what;
-        uint8_t scan;
-        uint8_t character;
+        const char* key;
+        uint16_t flags;
     };
-    for (const Case c : {Case{"Down", scan::kDown, 0}, Case{"Alt+Down", scan::kAltDown, 0},
-                         Case{"Space, list-only", scan::kSpace, ' '}}) {
-        SCOPED_TRACE(c.what);
-        Make(40, 280, c.character == ' ' ? toolkit::kDropDownListOnly : 0);
+    for (const Case c :
+         {Case{"Down", 0}, Case{"Alt+Down", 0}, Case{"Space", toolkit::kDropDownListOnly}}) {
+        SCOPED_TRACE(c.key);
+        Make(40, 280, c.flags);
         FocusField();
         ASSERT_FALSE(Open());
-        Key(c.scan, c.character);
+        Press(c.key);
         EXPECT_TRUE(Open());
         EXPECT_EQ(Record().keyReady, 0);
         EXPECT_EQ(Record().code, toolkit::kCodeNone);
@@ -153,8 +152,8 @@ TEST_F(DropDownListTest, DownSpaceAndAltDownOpenTheFocusedList) {
 TEST_F(DropDownListTest, TheFocusedComboFieldTakesSpaceAsText) {
     Make();
     FocusField();
-    Key(scan::kEnd);
-    Key(scan::kSpace, ' ');
+    Press("End");
+    Press("Space");
     EXPECT_FALSE(Open());
     EXPECT_EQ(Field(), "Sample ");
 }
@@ -162,10 +161,10 @@ TEST_F(DropDownListTest, TheFocusedComboFieldTakesSpaceAsText) {
 TEST_F(DropDownListTest, EscClosesTheListAndLeavesTheFieldAsItWas) {
     Make();
     ClickArrow();
-    Key(scan::kDown);
-    Key(scan::kDown);
+    Press("Down");
+    Press("Down");
     EXPECT_STREQ(list->selectedText(), "Sample Line 3");
-    Key(scan::kEsc, 27);
+    Press("Esc");
     EXPECT_FALSE(Open());
     EXPECT_EQ(Record().keyReady, 0) << "Esc is used up";
     EXPECT_EQ(dropDown->arrow->pressed, 0);
@@ -176,8 +175,8 @@ TEST_F(DropDownListTest, EscClosesTheListAndLeavesTheFieldAsItWas) {
 TEST_F(DropDownListTest, PickingALineSetsTheFieldAndUncoversTheWindow) {
     Make();
     ClickArrow();
-    Key(scan::kDown);
-    Key(scan::kDown);
+    Press("Down");
+    Press("Down");
     ASSERT_EQ(list->view->topIndex, 1);
     // The third line is the lower of the two rows now.
     Click(list->x + 40, list->y + 1 + 19 + 9);
@@ -189,8 +188,8 @@ TEST_F(DropDownListTest, PickingALineSetsTheFieldAndUncoversTheWindow) {
     ClickArrow();
     ASSERT_TRUE(Open());
     EXPECT_STREQ(list->selectedText(), "Sample Line 3");
-    Key(scan::kUp);
-    Key(scan::kEnter, 13);
+    Press("Up");
+    Press("Enter");
     EXPECT_FALSE(Open());
     EXPECT_EQ(Field(), "Sample Line 2");
     EXPECT_EQ(Record().keyReady, 0);
@@ -206,7 +205,7 @@ TEST_F(DropDownListTest, APressOutsideOrLosingTheFocusClosesTheList) {
 
     ClickArrow();
     ASSERT_TRUE(Open());
-    Key(scan::kTab, 9);
+    Press("Tab");
     EXPECT_FALSE(Open());
     EXPECT_EQ(dropDown->focusState, 0);
     EXPECT_EQ(list->focusState, 0);
@@ -216,14 +215,14 @@ TEST_F(DropDownListTest, APressOutsideOrLosingTheFocusClosesTheList) {
 TEST_F(DropDownListTest, TypingIntoTheOpenComboSelectsTheMatchingLine) {
     Make();
     FocusField();
-    Key(scan::kDown);
+    Press("Down");
     ASSERT_TRUE(Open());
-    Key(scan::kEnd);
-    for (const char c : std::string(" Line 4")) Key(0, static_cast<uint8_t>(c));
+    Press("End");
+    Type(" Line 4");
     EXPECT_EQ(Field(), "Sample Line 4");
     EXPECT_STREQ(list->selectedText(), "Sample Line 4");
-    Key(scan::kBackspace, 8);
-    Key(0, '2');
+    Press("Backspace");
+    Press("2");
     EXPECT_STREQ(list->selectedText(), "Sample Line 2");
     EXPECT_TRUE(Open());
 }
@@ -232,13 +231,13 @@ TEST_F(DropDownListTest, TheListOnlyStyleOpensOnAnyClickAndTakesLettersItself) {
     Make(40, 280, toolkit::kDropDownListOnly);
     Click(dropDown->x + 20, dropDown->y + 10);
     ASSERT_TRUE(Open()) << "a click on the field opens the list";
-    Key(scan::kEsc, 27);
+    Press("Esc");
     ASSERT_FALSE(Open());
     // A letter selects the next line after the current one (the first, which opening chose)
     // starting with it, and copies it into the field.
-    Key(0, 's');
+    Press("s");
     EXPECT_EQ(Field(), "Sample Line 2");
-    Key(0, 'S');
+    Press("S");
     EXPECT_EQ(Field(), "Sample Line 3");
     EXPECT_EQ(Record().keyReady, 0);
 }
@@ -249,7 +248,7 @@ TEST_F(DropDownListTest, WithoutAListNothingOpens) {
     frame->Show();
     frame->Draw();
     ClickArrow();
-    Key(scan::kDown);
+    Press("Down");
     EXPECT_FALSE(dropDown->isOpen());
     EXPECT_EQ(dropDown->arrow->pressed, 0);
 }

@@ -10,14 +10,6 @@ namespace {
 
 using toolkit::EditField;
 
-constexpr uint8_t kHome = 0x47;
-constexpr uint8_t kLeft = 0x4B;
-constexpr uint8_t kRight = 0x4D;
-constexpr uint8_t kEnd = 0x4F;
-constexpr uint8_t kDelete = 0x53;
-constexpr uint8_t kCtrlLeft = 0x73;
-constexpr uint8_t kCtrlRight = 0x74;
-
 // A field 100 wide holding 30 characters at (20, 20) in the window, so at (120, 70) on the
 // screen, and a second one below it to take the focus. With the block font every character
 // is 4 pixels wide; the text starts at x + 6.
@@ -51,14 +43,6 @@ protected:
     EditField& Other() { return *other_; }
 
     void Focus(EditField& field) { Top().SetFocusChild(&field); }
-    void Type(const std::string& text) {
-        for (char c : text) Key(0, static_cast<uint8_t>(c));
-    }
-    void ShiftKey(uint8_t scan) {
-        platform::TheKeyboard().SetShiftState(platform::kShiftLeft);
-        Key(scan, 0);
-        platform::TheKeyboard().SetShiftState(0);
-    }
     std::string Text() const { return field_->GetText(); }
 
 private:
@@ -136,68 +120,69 @@ TEST_F(EditFieldTest, KeysAfterFocusing) {
         int caret, selStart, selEnd;
     } cases[] = {
         {"typing replaces the selection", [&] { Type("xy"); }, "xy", 2, 0, 0},
-        {"backspace clears the selection and deletes one", [&] { Type("\b"); }, "ab cd e", 7, 0, 0},
-        {"delete removes the selection", [&] { Key(kDelete, 0); }, "", 0, 0, 0},
-        {"a plain arrow only clears the selection", [&] { Key(kLeft, 0); }, "ab cd ef", 7, 0, 0},
-        {"shift+end keeps the whole selection", [&] { ShiftKey(kEnd); }, "ab cd ef", 8, 0, 8},
-        {"shift+left from an empty selection", [&] { Key(kEnd, 0), ShiftKey(kLeft); }, "ab cd ef",
-         7, 7, 8},
+        {"backspace clears the selection and deletes one", [&] { Press("Backspace"); }, "ab cd e",
+         7, 0, 0},
+        {"delete removes the selection", [&] { Press("Delete"); }, "", 0, 0, 0},
+        {"a plain arrow only clears the selection", [&] { Press("Left"); }, "ab cd ef", 7, 0, 0},
+        {"shift+end keeps the whole selection", [&] { Press("Shift+End"); }, "ab cd ef", 8, 0, 8},
+        {"shift+left from an empty selection", [&] { Press("End"), Press("Shift+Left"); },
+         "ab cd ef", 7, 7, 8},
         {"shift+home after end",
          [&] {
-             Key(kEnd, 0);
-             ShiftKey(kHome);
+             Press("End");
+             Press("Shift+Home");
          },
          "ab cd ef", 0, 0, 8},
         // Only the end on the pointer's side moves; crossing the anchor leaves the other.
         {"shift+left then shift+ctrl+right crosses the anchor",
          [&] {
-             Key(kHome, 0);
-             Key(kRight, 0);
-             Key(kRight, 0);
-             ShiftKey(kLeft);
-             ShiftKey(kCtrlRight);
+             Press("Home");
+             Press("Right");
+             Press("Right");
+             Press("Shift+Left");
+             Press("Shift+Ctrl+Right");
          },
          "ab cd ef", 3, 1, 3},
         {"home, right, insert",
          [&] {
-             Key(kHome, 0);
-             Key(kRight, 0);
+             Press("Home");
+             Press("Right");
              Type("X");
          },
          "aXb cd ef", 2, 0, 0},
         {"delete at the caret",
          [&] {
-             Key(kHome, 0);
-             Key(kDelete, 0);
+             Press("Home");
+             Press("Delete");
          },
          "b cd ef", 0, 0, 0},
-        {"delete at the end does nothing", [&] { Key(kEnd, 0), Key(kDelete, 0); }, "ab cd ef", 8, 0,
+        {"delete at the end does nothing", [&] { Press("End"), Press("Delete"); }, "ab cd ef", 8, 0,
          0},
-        {"backspace at the start does nothing", [&] { Key(kHome, 0), Type("\b"); }, "ab cd ef", 0,
-         0, 0},
-        {"right at the end stays", [&] { Key(kEnd, 0), Key(kRight, 0); }, "ab cd ef", 8, 0, 0},
+        {"backspace at the start does nothing", [&] { Press("Home"), Press("Backspace"); },
+         "ab cd ef", 0, 0, 0},
+        {"right at the end stays", [&] { Press("End"), Press("Right"); }, "ab cd ef", 8, 0, 0},
         {"ctrl+right from inside a word",
          [&] {
-             Key(kHome, 0);
-             Key(kRight, 0);
-             Key(kCtrlRight, 0);
+             Press("Home");
+             Press("Right");
+             Press("Ctrl+Right");
          },
          "ab cd ef", 3, 0, 0},
         {"ctrl+right through the last word",
-         [&] { Key(kHome, 0), Key(kCtrlRight, 0), Key(kCtrlRight, 0), Key(kCtrlRight, 0); },
+         [&] { Press("Home"), Press("Ctrl+Right"), Press("Ctrl+Right"), Press("Ctrl+Right"); },
          "ab cd ef", 8, 0, 0},
         {"ctrl+left from the start of a word",
          [&] {
-             Key(kEnd, 0);
-             Key(kLeft, 0);
-             Key(kLeft, 0);
-             Key(kCtrlLeft, 0);
+             Press("End");
+             Press("Left");
+             Press("Left");
+             Press("Ctrl+Left");
          },
          "ab cd ef", 3, 0, 0},
-        {"ctrl+left from inside a word", [&] { Key(kEnd, 0), Key(kLeft, 0), Key(kCtrlLeft, 0); },
+        {"ctrl+left from inside a word", [&] { Press("End"), Press("Left"), Press("Ctrl+Left"); },
          "ab cd ef", 6, 0, 0},
-        {"control characters and 127 change nothing", [&] { Key(kEnd, 0), Type("\x01\x7f"); },
-         "ab cd ef", 8, 0, 0},
+        {"control characters and 127 change nothing",
+         [&] { Press("End"), Press("Ctrl+A"), Press("Ctrl+Backspace"); }, "ab cd ef", 8, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,7 +233,7 @@ TEST_F(EditFieldTest, FirstClickSelectsAllAndLaterClicksPlaceTheCaret) {
     EXPECT_EQ(Field().caret, 2);
     EXPECT_EQ(Field().selStart, Field().selEnd);
     // Keys are ignored while the button is held.
-    Key(0, 'z');
+    Press("z");
     EXPECT_EQ(Text(), "abcdef");
     MouseTo(kTextX + 19, kY + 10);
     Pass();
@@ -396,7 +381,7 @@ private:
 TEST_F(HiddenEditFieldTest, ShowsAndMeasuresAsterisks) {
     UseNarrowStars();
     Focus(Field());
-    Key(kEnd, 0);
+    Press("End");
     // The caret after three 2-pixel stars, not after three 4-pixel letters.
     EXPECT_EQ(Cell(kTextX + 5, kTextY + 2), kText);
     EXPECT_EQ(Cell(kTextX + 11, kTextY + 2), kWindow);

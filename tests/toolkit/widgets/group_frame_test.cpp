@@ -109,7 +109,7 @@ TEST_F(GroupFrameTest, TakesNoInputAndNeverTheFocus) {
     auto* frame = new GroupFrame(&Top(), 20, 30, 60, 20, "\x7fMode", 1);
     Top().Show();
     Click(kX + 5, kY + 5);
-    Key(0x32, 'm');
+    Press("m");
     EXPECT_EQ(Record().code, toolkit::kCodeNone);
     EXPECT_EQ(frame->focusState, 0);
     EXPECT_EQ(frame->disabled, 1);

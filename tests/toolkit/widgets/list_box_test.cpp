@@ -79,7 +79,8 @@ protected:
 
     void ClickItem(int index, int ticks = 10) {
         const ListItem* item = Item(index);
-        Click(item->x + 20, item->y + 5, ticks);
+        Wait(ticks);
+        Click(item->x + 20, item->y + 5);
     }
 
     // A dot of the focus outline around the caption above the list: the block font's text
@@ -145,7 +146,7 @@ TEST_F(ListBoxTest, TheSelectionMadeBeforeShowingIsScrolledIntoView) {
 // after each.
 struct KeyStep {
     const char* name;
-    uint8_t scan;
+    const char* key;
     int selected;
     int top;
 };
@@ -153,22 +154,22 @@ struct KeyStep {
 TEST_F(ListBoxTest, KeysMoveTheSelectionAndScrollItIntoView) {
     ShowRoleList();
     const KeyStep steps[] = {
-        {"Up on the first item is swallowed", scan::kUp, 0, 0},
-        {"Down", scan::kDown, 1, 0},
-        {"Page Down selects the bottom row without scrolling", scan::kPgDn, 6, 0},
-        {"Page Down again scrolls a page less one row", scan::kPgDn, 12, 6},
-        {"Page Up selects the top row", scan::kPgUp, 6, 6},
-        {"Page Up again", scan::kPgUp, 0, 0},
-        {"End", scan::kEnd, 30, 24},
-        {"Down on the last item is swallowed", scan::kDown, 30, 24},
-        {"Page Down on the last item", scan::kPgDn, 30, 24},
-        {"Up", scan::kUp, 29, 24},
-        {"Home", scan::kHome, 0, 0},
-        {"Down to the bottom row", scan::kDown, 1, 0},
+        {"Up on the first item is swallowed", "Up", 0, 0},
+        {"Down", "Down", 1, 0},
+        {"Page Down selects the bottom row without scrolling", "PgDn", 6, 0},
+        {"Page Down again scrolls a page less one row", "PgDn", 12, 6},
+        {"Page Up selects the top row", "PgUp", 6, 6},
+        {"Page Up again", "PgUp", 0, 0},
+        {"End", "End", 30, 24},
+        {"Down on the last item is swallowed", "Down", 30, 24},
+        {"Page Down on the last item", "PgDn", 30, 24},
+        {"Up", "Up", 29, 24},
+        {"Home", "Home", 0, 0},
+        {"Down to the bottom row", "Down", 1, 0},
     };
     for (const KeyStep& step : steps) {
         SCOPED_TRACE(step.name);
-        Key(step.scan);
+        Press(step.key);
         EXPECT_EQ(list->selectedIndex(), step.selected);
         EXPECT_EQ(View().selectedIndex, step.selected);
         EXPECT_EQ(View().topIndex, step.top);
@@ -208,7 +209,7 @@ TEST_F(ListBoxTest, AClickCommandsAndADoubleClickOrEnterActivates) {
     Pass();
     EXPECT_EQ(list->activatedText(), nullptr);
 
-    Key(0x1C, '\r');
+    Press("Enter");
     EXPECT_STREQ(list->activatedText(), "Menu");
     EXPECT_STREQ(list->commandedText(), "Menu");
     EXPECT_EQ(Record().keyReady, 0) << "Enter is used up";
@@ -244,11 +245,11 @@ TEST_F(ListBoxTest, LosingTheFocusShowsTheInactiveSelectionOnlyWithFlagsBitTwo) 
         SCOPED_TRACE(c.flags);
         frame = std::make_unique<FrameWindow>(nullptr, 100, 40, 335, 385, "Chromat", 0);
         ShowRoleList(c.flags);
-        Key(scan::kDown);
+        Press("Down");
         ASSERT_EQ(LookOf(*Item(1)), (RowLook{kSelectedBackground, kSelectedText}));
         ASSERT_EQ(CaptionMark(), kFocusMarkColour);
 
-        Key(0x0F, '\t');
+        Press("Tab");
         ASSERT_EQ(list->focusState, 0);
         EXPECT_EQ(LookOf(*Item(1)), c.unfocused);
         EXPECT_EQ(LookOf(*Item(0)), (RowLook{kPlainBackground, kPlainText}));
@@ -346,7 +347,7 @@ TEST_F(ListBoxTest, SearchesSelectTheFirstMatchGoingRound) {
 
 TEST_F(ListBoxTest, RemovingItemsScrollsUpAndRenumbersAtTheNextEvent) {
     ShowRoleList();
-    Key(scan::kEnd);
+    Press("End");
     ASSERT_EQ(View().topIndex, 24);
     delete Item(30);
     EXPECT_EQ(View().count, 30);

@@ -40,10 +40,7 @@ protected:
         ButtonTest::TearDown();
     }
 
-    void Pass() {
-        toolkit::PollInput();
-        window->HandleEvent();
-    }
+    void Dispatch() override { window->HandleEvent(); }
     // The inner bevel ring's top-left pixel: highlight when raised, shadow when sunken.
     static unsigned Look(const Control& c) { return Cell(c.x + 1, c.y + 1); }
 
@@ -60,7 +57,7 @@ protected:
         for (const MouseStep& s : steps) {
             SCOPED_TRACE(s.what);
             MouseTo(s.x, s.y);
-            LeftButton(s.down);
+            Button(s.down);
             Pass();
             EXPECT_EQ(button.pressed, s.pressed);
             EXPECT_EQ(button.focusState, s.focusState);
@@ -101,8 +98,8 @@ TEST_F(PressTest, AReleaseOffTheButtonPostsNothingAndLeavesItFocusedAndRaised) {
 TEST_F(PressTest, AClickBetweenTwoPollsIsNotLost) {
     // The driver counts the press and the release, so the click is not lost between polls.
     MouseTo(150, 130);
-    LeftButton(true);
-    LeftButton(false);
+    Button(true);
+    Button(false);
     Pass();
     EXPECT_EQ(ok->pressed, 1);
     EXPECT_FALSE(ok->WasCommanded());
@@ -114,22 +111,16 @@ TEST_F(PressTest, AClickBetweenTwoPollsIsNotLost) {
 TEST_F(PressTest, KeysAreIgnoredWhileTheButtonIsHeld) {
     window->SetFocusChild(cancel);
     MouseTo(130, 130);
-    LeftButton(true);
+    Button(true);
     Pass();
     ASSERT_EQ(ok->focusState, 2);
-    struct Key {
-        const char* what;
-        uint8_t scan, character;
-    };
-    for (const Key& k : {Key{"Space", 0x39, ' '}, Key{"Enter", 0x1C, '\r'}, Key{"o", 0x18, 'o'},
-                         Key{"Alt+O", 0x18, 0}, Key{"Cancel's hot key", 0x2E, 'c'}}) {
-        SCOPED_TRACE(k.what);
-        Type(k.scan, k.character);
-        Pass();
+    for (const char* key : {"Space", "Enter", "o", "Alt+O", "c"}) {
+        SCOPED_TRACE(key);
+        Press(key);
         EXPECT_NE(Record().code, toolkit::kCodeCommand);
         EXPECT_EQ(Record().keyReady, 0) << "the held button swallowed the key";
     }
-    LeftButton(false);
+    Button(false);
     Pass();
     EXPECT_TRUE(ok->WasCommanded());
 }
@@ -144,22 +135,20 @@ TEST_F(PressTest, ADisabledOrHiddenButtonIgnoresMouseAndKeys) {
         SCOPED_TRACE(c.what);
         c.make(*ok);
         MouseTo(130, 130);
-        LeftButton(true);
+        Button(true);
         Pass();
         EXPECT_EQ(ok->pressed, 0);
         EXPECT_EQ(ok->focusState, 0);
         EXPECT_EQ(Look(*ok), kHighlight) << "not redrawn";
-        LeftButton(false);
+        Button(false);
         Pass();
         EXPECT_FALSE(ok->WasCommanded());
-        for (const uint8_t ch : {uint8_t{'o'}, uint8_t{' '}, uint8_t{'\r'}}) {
-            Type(0, ch);
-            Pass();
+        for (const auto& [key, ch] : {std::pair{"o", 'o'}, {"Space", ' '}, {"Enter", '\r'}}) {
+            Press(key);
             EXPECT_FALSE(ok->WasCommanded());
             EXPECT_EQ(Record().keyChar, ch) << "left pending";
         }
-        Type(0x18, 0);
-        Pass();
+        Press("Alt+O");
         EXPECT_FALSE(ok->WasCommanded());
         EXPECT_EQ(Record().keyScan, 0x18) << "Alt+O left pending";
         ok->SetDisabled(0);
@@ -169,14 +158,9 @@ TEST_F(PressTest, ADisabledOrHiddenButtonIgnoresMouseAndKeys) {
 
 TEST_F(PressTest, AHotKeyPostsTheCommandWithoutTakingTheFocus) {
     window->SetFocusChild(cancel);
-    struct Key {
-        const char* what;
-        uint8_t scan, character;
-    };
-    for (const Key& k : {Key{"o", 0, 'o'}, Key{"O", 0, 'O'}, Key{"Alt+O", 0x18, 0}}) {
-        SCOPED_TRACE(k.what);
-        Type(k.scan, k.character);
-        Pass();
+    for (const char* key : {"o", "O", "Alt+O"}) {
+        SCOPED_TRACE(key);
+        Press(key);
         EXPECT_TRUE(ok->WasCommanded());
         EXPECT_EQ(Record().keyReady, 0);
         EXPECT_EQ(window->GetFocusChild(), cancel);
@@ -188,10 +172,9 @@ TEST_F(PressTest, AHotKeyPostsTheCommandWithoutTakingTheFocus) {
 TEST_F(PressTest, SpaceAndEnterCommandOnlyTheFocusedButton) {
     for (PushButton* focused : {ok, cancel}) {
         window->SetFocusChild(focused);
-        for (const uint8_t ch : {uint8_t{' '}, uint8_t{'\r'}}) {
-            SCOPED_TRACE(ch);
-            Type(ch == ' ' ? 0x39 : 0x1C, ch);
-            Pass();
+        for (const char* key : {"Space", "Enter"}) {
+            SCOPED_TRACE(key);
+            Press(key);
             EXPECT_TRUE(focused->WasCommanded());
             EXPECT_EQ(Record().keyReady, 0);
         }
@@ -204,25 +187,22 @@ TEST_F(PressTest, ThePressableBaseTakesSpaceButNotEnterAndItsHotKeyMovesTheFocus
                                   "Box");
     box->Show();
     EXPECT_EQ(box->flags & toolkit::kFlagHotKeyKeepsFocus, 0);
-    Type(0x30, 'b');
-    Pass();
+    Press("b");
     EXPECT_TRUE(box->WasCommanded());
     EXPECT_EQ(window->GetFocusChild(), box);
-    Type(0x1C, '\r');
-    Pass();
+    Press("Enter");
     EXPECT_NE(Record().code, toolkit::kCodeCommand);
     EXPECT_EQ(Record().keyChar, '\r') << "Enter stays for the dialog's default button";
-    Type(0x39, ' ');
-    Pass();
+    Press("Space");
     EXPECT_TRUE(box->WasCommanded());
 }
 
 TEST_F(PressTest, ARightClickOverTheButtonPostsRightClickAndNoCommand) {
     MouseTo(150, 130);
-    RightButton(true);
+    Button(true, platform::MouseDriver::kRight);
     Pass();
     EXPECT_EQ(window->GetFocusChild(), ok) << "a right press also focuses";
-    RightButton(false);
+    Button(false, platform::MouseDriver::kRight);
     Pass();
     EXPECT_TRUE(ok->WasRightClicked());
     EXPECT_FALSE(ok->WasCommanded());

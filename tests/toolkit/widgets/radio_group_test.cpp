@@ -13,9 +13,6 @@ namespace {
 using toolkit::RadioButton;
 using toolkit::RadioGroup;
 
-constexpr uint8_t kUp = 0x48;
-constexpr uint8_t kDown = 0x50;
-
 // A group at (15, 225) in the window at (100, 50), as the editor has it, with three buttons in
 // a row at (10, 0), (110, 0) and (210, 0); the application has checked the first.
 class RadioGroupTest : public ToggleTest {
@@ -91,37 +88,37 @@ TEST_F(RadioGroupTest, OnlyACommandChangesTheCheckedButton) {
         {"a click on another button", [this] { Click(ClickX(1), kClickY); }, "010", 1, 1},
         {"a click on the checked button", [this] { Click(ClickX(0), kClickY); }, "100", 0, 0},
         {"a click on the glyph", [this] { Click(330, 280); }, "001", 2, 2},
-        {"a hot key", [this] { Key(0x22, 'g'); }, "001", 2, 2},
-        {"Alt and a hot key", [this] { Key(0x30, 0); }, "010", 1, 1},
+        {"a hot key", [this] { Press("g"); }, "001", 2, 2},
+        {"Alt and a hot key", [this] { Press("Alt+B"); }, "010", 1, 1},
         {"Space on the focused button",
          [this] {
              Group().SetFocusChild(&At(2));
-             Key(0x39, ' ');
+             Press("Space");
          },
          "001", 2, 2},
         {"Down moves the focus without checking",
          [this] {
              Group().SetFocusChild(&At(0));
-             Key(kDown, 0);
+             Press("Down");
          },
          "100", -1, 1},
         {"Up on the first button wraps to the last",
          [this] {
              Group().SetFocusChild(&At(0));
-             Key(kUp, 0);
+             Press("Up");
          },
          "100", -1, 2},
         {"Down on the last button wraps to the first",
          [this] {
              Group().SetFocusChild(&At(2));
-             Key(kDown, 0);
+             Press("Down");
          },
          "100", -1, 0},
         {"Down, then Space",
          [this] {
              Group().SetFocusChild(&At(0));
-             Key(kDown, 0);
-             Key(0x39, ' ');
+             Press("Down");
+             Press("Space");
          },
          "010", 1, 1},
         {"press, drag off and release outside",
@@ -151,11 +148,11 @@ TEST_F(RadioGroupTest, OnlyACommandChangesTheCheckedButton) {
 TEST_F(RadioGroupTest, TwoButtonsCheckedByTheApplicationStayUntilOneIsActivated) {
     At(2).checked = 1;
     Group().SetFocusChild(&At(0));
-    Key(kDown, 0);
-    Key(kDown, 0);
+    Press("Down");
+    Press("Down");
     Pass();
     EXPECT_EQ(Checked(), "101");
-    Key(0x30, 0);
+    Press("Alt+B");
     EXPECT_EQ(Checked(), "010");
     EXPECT_EQ(Dots(), "010");
 }
@@ -163,11 +160,11 @@ TEST_F(RadioGroupTest, TwoButtonsCheckedByTheApplicationStayUntilOneIsActivated)
 TEST_F(RadioGroupTest, ADisabledButtonIsReachedByTheArrowsButNotActivated) {
     At(1).SetDisabled(1);
     Group().SetFocusChild(&At(0));
-    Key(kDown, 0);
+    Press("Down");
     EXPECT_EQ(FocusedIndex(), 1);
-    Key(0x39, ' ');
+    Press("Space");
     Click(ClickX(1), kClickY);
-    Key(0x30, 0);
+    Press("Alt+B");
     EXPECT_EQ(Checked(), "100");
     EXPECT_EQ(Record().code, toolkit::kCodeNone);
 }

@@ -143,10 +143,7 @@ protected:
         ButtonTest::TearDown();
     }
 
-    void Pass() {
-        toolkit::PollInput();
-        window->HandleEvent();
-    }
+    void Dispatch() override { window->HandleEvent(); }
     // What the bar told its owner in this pass, or None when the notification is not its own.
     uint16_t Notification() const {
         if (Record().id != static_cast<uint16_t>(bar->id)) return toolkit::kCodeNone;
@@ -157,7 +154,7 @@ protected:
     // follows.
     uint16_t Step(int y, bool down) {
         MouseTo(kMid, y);
-        LeftButton(down);
+        Button(down);
         Pass();
         const uint16_t code = Notification();
         const int p = bar->position();
@@ -264,12 +261,10 @@ TEST_F(ScrollBarTest, TheUpArrowStepsUpAndNoKeyStepsAnArrow) {
     EXPECT_EQ(bar->position(), 8);
 
     ASSERT_NE(bar->upArrow->focusState, 0) << "the click left the arrow focused";
-    Type(0x39, ' ');
-    Pass();
+    Press("Space");
     EXPECT_FALSE(bar->upArrow->WasCommanded());
     EXPECT_EQ(Notification(), toolkit::kCodeNone);
-    Type(0x1C, 13);
-    Pass();
+    Press("Enter");
     EXPECT_EQ(Notification(), toolkit::kCodeNone);
 }
 
@@ -358,9 +353,9 @@ TEST_F(ScrollBarTest, AThumbDraggedToTheBottomReportsTheLastPosition) {
 
 TEST_F(ScrollBarTest, ARightClickOnTheTrackCarriesTheBarsId) {
     MouseTo(kMid, 200);
-    RightButton(true);
+    Button(true, platform::MouseDriver::kRight);
     Pass();
-    RightButton(false);
+    Button(false, platform::MouseDriver::kRight);
     Pass();
     EXPECT_EQ(Notification(), toolkit::kCodeRightClick);
 }

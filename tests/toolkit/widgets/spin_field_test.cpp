@@ -53,9 +53,6 @@ protected:
     std::string Text() const { return spin_->edit->GetText(); }
     // Focusing selects the whole text, so what is typed next replaces it.
     void Focus() { Top().SetFocusChild(spin_); }
-    void Type(const std::string& text) {
-        for (char c : text) Key(0, static_cast<uint8_t>(c));
-    }
     void ClickOther() { Click(other_->x + 5, other_->y + 5); }
     void ClickArrow(toolkit::ArrowButton* arrow) { Click(arrow->x + 7, arrow->y + 5); }
 
@@ -84,7 +81,7 @@ TEST_F(SpinFieldTest, CoversTheEditFieldAndTheArrowsRightOfIt) {
 }
 
 TEST_F(SpinFieldTest, TheCaptionsHotKeyFocusesTheText) {
-    Key(0x13, 0);  // Alt+R
+    Press("Alt+R");  // Alt+R
     EXPECT_NE(Spin().focusState, 0);
     EXPECT_EQ(Spin().GetFocusChild(), Spin().edit);
     EXPECT_NE(Spin().edit->focusState, 0);
@@ -132,7 +129,7 @@ TEST_F(SpinFieldTest, FortyTypedDigitsSaturateAndStepsStopAtTheLimit) {
     EXPECT_EQ(wide->value, kMax);
     EXPECT_EQ(std::string(wide->edit->GetText()), "2147483647");
     Top().SetFocusChild(wide);
-    Key(72, 0);
+    Press("Up");
     EXPECT_EQ(wide->value, kMax);
     ClickOther();
     Top().SetFocusChild(wide);
@@ -147,14 +144,14 @@ TEST_F(SpinFieldTest, UpAndDownStepFromTheCommittedValueAndClamp) {
     Spin().SetValue(7);
     Focus();
     Type("500");
-    Key(72, 0);
+    Press("Up");
     EXPECT_EQ(Spin().value, 17);
     EXPECT_EQ(Text(), "17");
-    Key(80, 0);
-    Key(80, 0);
+    Press("Down");
+    Press("Down");
     EXPECT_EQ(Text(), "-3");
     Spin().SetValue(995);
-    Key(72, 0);
+    Press("Up");
     EXPECT_EQ(Spin().value, 1000);
     EXPECT_EQ(Record().code, toolkit::kCodeNone);
 }
