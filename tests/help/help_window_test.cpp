@@ -9,6 +9,7 @@
 
 #include "help/help_text_view.h"
 #include "tests/support/button_test.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/edit_field.h"
@@ -37,10 +38,7 @@ class HelpWindowTest : public ButtonTest {
 protected:
     void SetUp() override {
         ButtonTest::SetUp();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_helpwin_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = temp_.Path();
         path_ = (dir_ / "CHROMAT.HLP").string();
         std::ofstream(path_, std::ios::binary) << kHelpFile;
         owner_ = std::make_unique<toolkit::FrameWindow>(nullptr, 0, 0, 640, 480, "Main", 0);
@@ -52,7 +50,6 @@ protected:
     }
     void TearDown() override {
         owner_.reset();
-        std::filesystem::remove_all(dir_);
         ButtonTest::TearDown();
     }
 
@@ -75,6 +72,8 @@ protected:
         if (text != nullptr) Type(text);
         Press("Enter");
     }
+
+    TempDir temp_;
 
     std::filesystem::path dir_;
     std::string path_;

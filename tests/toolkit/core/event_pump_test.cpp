@@ -3,25 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/kit_test.h"
+#include "tests/support/toolkit_test.h"
 
 namespace {
 
 using platform::MouseDriver;
 using toolkit::TheEventRecord;
 
-class EventPump : public KitTest {
+class EventPump : public ToolkitTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        toolkit::ResetEventPump();
+        ToolkitTest::SetUp();
         EnterMode(18);
         toolkit::InitMouse();
         ASSERT_TRUE(toolkit::MousePresent());
-    }
-    void TearDown() override {
-        toolkit::ResetEventPump();
-        KitTest::TearDown();
     }
 
     static void SetTicks(int32_t ticks) {

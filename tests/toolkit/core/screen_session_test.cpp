@@ -13,7 +13,7 @@
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
 #include "resources/library_builder.h"
-#include "tests/support/kit_test.h"
+#include "tests/support/toolkit_test.h"
 #include "toolkit/core/event_pump.h"
 
 namespace {
@@ -91,28 +91,15 @@ void PressKeyAtTheErrorScreen() {
     platform::InstallBackend(std::make_unique<ErrorScreenDump>());
 }
 
-class ScreenSession : public KitTest {
+class ScreenSession : public ToolkitTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        ResetAll();
-        std::string pattern = (fs::temp_directory_path() / "chromat_session_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ToolkitTest::SetUp();
+        dir_ = temp_.Path();
     }
     void TearDown() override {
         if (handle_ != 0) resources::TheDataLibrary().closeLibrary(handle_);
-        ResetAll();
-        fs::remove_all(dir_);
-        KitTest::TearDown();
-    }
-
-    static void ResetAll() {
-        toolkit::ResetScreenSession();
-        toolkit::ResetEventPump();
-        resources::ResetFontRegistry();
-        resources::ResetDataLibrary();
-        resources::ResetLiveScheme();
+        ToolkitTest::TearDown();
     }
 
     // Writes the library and opens it; the handle to start sessions with.
@@ -136,6 +123,7 @@ protected:
         return {data, data + toolkit::IconLength(slot)};
     }
 
+    TempDir temp_;
     fs::path dir_;
     int handle_ = 0;
 };
