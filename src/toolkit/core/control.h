@@ -29,8 +29,8 @@ void ResetControlIds();
 // the window that holds it, an id for the notifications it posts, a caption with a hot key and
 // the three states the toolkit consults: active, disabled and the focus state.
 //
-// The fields are public because the whole toolkit reads and adjusts them, as its design
-// has it: windows relink next/prev, frame windows and list boxes change parent and active.
+// The fields are public because the whole toolkit reads and adjusts them: windows relink
+// next/prev, frame windows and list boxes change parent and active.
 // Nothing here redraws when a field changes; callers draw afterwards.
 //
 // Controls are created with new (std::nothrow): a null result is "no object", and because
