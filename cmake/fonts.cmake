@@ -9,6 +9,13 @@ set(CHROMAT_FONT_BOLD_PCF "/usr/share/fonts/X11/75dpi/helvB12-ISO8859-1.pcf.gz"
     CACHE FILEPATH "PCF font converted into the bold interface font (large layout)")
 set(CHROMAT_FONT_NOTICE_SOURCE "/usr/share/doc/xfonts-75dpi/copyright"
     CACHE FILEPATH "Licence notice of the interface fonts")
+# The files of xfonts-75dpi 1:1.0.5 (Debian 12).
+set(CHROMAT_FONT_REGULAR_PCF_SHA256
+    "3158e07e2eb21319ae1b26a6bb5275feb9462ec919d165c2a7e4aae1725c23d1"
+    CACHE STRING "SHA-256 of CHROMAT_FONT_REGULAR_PCF; empty skips the check")
+set(CHROMAT_FONT_BOLD_PCF_SHA256
+    "f4378f084a71997ba04d60ad3003bf5e14fc4f8251a3b6ab30e20d8b18d0d5c1"
+    CACHE STRING "SHA-256 of CHROMAT_FONT_BOLD_PCF; empty skips the check")
 foreach(_font_input IN ITEMS CHROMAT_FONT_REGULAR_PCF CHROMAT_FONT_BOLD_PCF
                              CHROMAT_FONT_NOTICE_SOURCE)
     if(NOT EXISTS "${${_font_input}}")
@@ -16,6 +23,11 @@ foreach(_font_input IN ITEMS CHROMAT_FONT_REGULAR_PCF CHROMAT_FONT_BOLD_PCF
                             "(scripts/install-deps) or set ${_font_input}.")
     endif()
 endforeach()
+include("${PROJECT_SOURCE_DIR}/cmake/pinned_source.cmake")
+chromat_check_pinned_source("${CHROMAT_FONT_REGULAR_PCF}" CHROMAT_FONT_REGULAR_PCF_SHA256
+                            xfonts-75dpi)
+chromat_check_pinned_source("${CHROMAT_FONT_BOLD_PCF}" CHROMAT_FONT_BOLD_PCF_SHA256
+                            xfonts-75dpi)
 find_program(CHROMAT_PCF2BDF pcf2bdf)
 if(NOT CHROMAT_PCF2BDF)
     message(FATAL_ERROR "pcf2bdf not found; install pcf2bdf (scripts/install-deps).")
