@@ -50,17 +50,7 @@ TEST_F(CheckBoxTest, ClickSpaceAndHotKeyFlipIt) {
         {"a click on the square", [this] { Click(kX + 5, kY + 5); }, 1},
         {"a click on the caption's far end", [this] { Click(kX + 37, kY + 14); }, 1},
         {"a click just past the box", [this] { Click(kX + 38, kY + 5); }, 0},
-        {"press, drag off, release outside",
-         [this] {
-             MouseTo(kX + 5, kY + 5);
-             Button(true);
-             Pass();
-             MouseTo(kX + 100, kY + 5);
-             Pass();
-             Button(false);
-             Pass();
-         },
-         0},
+        {"press, drag off, release outside", [this] { Drag(kX + 5, kY + 5, kX + 100, kY + 5); }, 0},
         {"press, drag off and back, release",
          [this] {
              MouseTo(kX + 5, kY + 5);
