@@ -9,6 +9,7 @@
 #include "app/save_actions.h"
 #include "platform/ascii.h"
 #include "platform/close_request.h"
+#include "platform/video_mode.h"
 #include "resources/color_role.h"
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kSessionOptions = 29;
 constexpr int kVesaOption = 32;
-constexpr uint8_t kSixteenColourMode = 18;
+constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr uint16_t kSixteenColourDesktop = 3;
 constexpr const char* kSampleTitle = "Inactive Title Bar Text";
 

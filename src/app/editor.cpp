@@ -8,6 +8,7 @@
 #include "app/help_actions.h"
 #include "app/sample_controls.h"
 #include "platform/keys.h"
+#include "platform/video_mode.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/widgets/desktop_window.h"
@@ -35,7 +36,7 @@ constexpr std::array<uint8_t, resources::kVideoModes.size() - 1> kModeTable = []
     for (size_t i = 0; i < modes.size(); ++i) modes[i] = resources::kVideoModes[i + 1].mode;
     return modes;
 }();
-constexpr uint8_t kSixteenColourMode = 18;
+constexpr uint8_t kSixteenColourMode = platform::kMode16;
 
 struct ButtonPlace {
     toolkit::PushButton* AppState::*slot;

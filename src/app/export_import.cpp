@@ -7,6 +7,7 @@
 #include "app/display_cycle.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
+#include "platform/video_mode.h"
 #include "resources/file_parts.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/frame_window.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kMaxNameLength = 63;
 constexpr int kQuestionIcon = 2, kInformationIcon = 3;
 constexpr int kNameBoxExtraWidth = 120;
-constexpr uint8_t kSixteenColourMode = 18;
+constexpr uint8_t kSixteenColourMode = platform::kMode16;
 
 // The name box; false when the user cancelled it. The name stays as typed, in the program's
 // code page, for the box; path is how the file system spells it.

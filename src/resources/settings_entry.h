@@ -16,7 +16,7 @@ struct SettingsEntry {
     static constexpr size_t kBytes = 63;
 
     ColorScheme scheme;
-    uint8_t mode = 18;
+    uint8_t mode = platform::kMode16;
 
     std::array<uint8_t, kBytes> ToBytes() const;
     static SettingsEntry FromBytes(std::span<const uint8_t, kBytes> bytes);
@@ -51,7 +51,7 @@ std::optional<VideoModeEntry> FindVideoModeEntry(uint8_t mode);
 
 // The families are told apart by value alone.
 inline constexpr bool IsSixteenColourMode(unsigned mode) {
-    return mode == 18;
+    return mode == platform::kMode16;
 }
 inline constexpr bool IsDirectColourMode(unsigned mode) {
     return mode >= 34;

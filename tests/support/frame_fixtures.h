@@ -1,16 +1,8 @@
 #pragma once
 
-#include <filesystem>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "resources/color_scheme.h"
-#include "resources/data_library.h"
-#include "resources/library_builder.h"
 #include "tests/support/toolkit_test.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/core/screen_session.h"
 
 // A control that paints its rectangle in one colour and counts the passes it saw.
 class Block : public toolkit::Control {
@@ -42,36 +34,6 @@ public:
 
 private:
     unsigned background_;
-};
-
-// A screen session in any mode on a temporary library with both fonts (the block font: every
-// glyph 4 x 6, so the title bar is 12 pixels high) and the given extra entries. Stopped and
-// removed again at the end of the scope.
-class LibrarySession {
-public:
-    explicit LibrarySession(int mode,
-                            const std::map<std::string, std::vector<uint8_t>>& entries = {}) {
-        const std::vector<uint8_t> font = BlockFont();
-        resources::LibraryBuilder builder;
-        builder.Add("systm12.cff", font).Add("systm12b.cff", font);
-        for (const auto& [name, data] : entries) builder.Add(name, data);
-        const std::string path = dir_.File("LODESTAR.DAT");
-        EXPECT_TRUE(builder.WriteFile(path));
-        handle_ = resources::TheDataLibrary().openLibrary(path);
-        EXPECT_NE(handle_, 0);
-        toolkit::StartSession(mode, 0x20, handle_);
-    }
-    LibrarySession(const LibrarySession&) = delete;
-    LibrarySession& operator=(const LibrarySession&) = delete;
-    ~LibrarySession() {
-        toolkit::StopSession();
-        if (handle_ != 0) resources::TheDataLibrary().closeLibrary(handle_);
-        resources::ResetDataLibrary();
-    }
-
-private:
-    TempDir dir_;
-    int handle_ = 0;
 };
 
 // Colours that tell every part of a frame window apart in mode 18.

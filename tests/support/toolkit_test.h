@@ -280,30 +280,52 @@ inline std::vector<uint8_t> BlockFont() {
     return image;
 }
 
-// A screen session started in mode 18 (640 x 480) on a library that holds both fonts, for
-// what depends on the screen's size.
-class SessionTest : public ToolkitTest {
-protected:
-    void SetUp() override {
-        ToolkitTest::SetUp();
+// A screen session in any mode on a temporary library with both fonts (the block font: every
+// glyph 4 x 6, so the title bar is 12 pixels high) and the given extra entries. Stopped and
+// removed again at the end of the scope.
+class LibrarySession {
+public:
+    explicit LibrarySession(int mode,
+                            const std::map<std::string, std::vector<uint8_t>>& entries = {},
+                            int options = 0x20) {
         const std::vector<uint8_t> font = BlockFont();
-        ASSERT_TRUE(resources::LibraryBuilder()
-                        .Add("systm12.cff", font)
-                        .Add("systm12b.cff", font)
-                        .WriteFile(dir_.File("LODESTAR.DAT")));
-        handle_ = resources::TheDataLibrary().openLibrary(dir_.File("LODESTAR.DAT"));
-        ASSERT_NE(handle_, 0);
-        toolkit::StartSession(18, 0, handle_);
-        ASSERT_EQ(toolkit::ScreenWidth(), 640);
-        ASSERT_EQ(toolkit::ScreenHeight(), 480);
+        resources::LibraryBuilder builder;
+        builder.Add("systm12.cff", font).Add("systm12b.cff", font);
+        for (const auto& [name, data] : entries) builder.Add(name, data);
+        const std::string path = dir_.File("LODESTAR.DAT");
+        EXPECT_TRUE(builder.WriteFile(path));
+        handle_ = resources::TheDataLibrary().openLibrary(path);
+        EXPECT_NE(handle_, 0);
+        toolkit::StartSession(mode, options, handle_);
     }
-    void TearDown() override {
+    LibrarySession(const LibrarySession&) = delete;
+    LibrarySession& operator=(const LibrarySession&) = delete;
+    ~LibrarySession() {
         toolkit::StopSession();
         if (handle_ != 0) resources::TheDataLibrary().closeLibrary(handle_);
-        ToolkitTest::TearDown();
+        resources::ResetDataLibrary();
     }
 
 private:
     TempDir dir_;
     int handle_ = 0;
+};
+
+// A screen session started in mode 18 (640 x 480) on such a library, for what depends on the
+// screen's size.
+class SessionTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        session_.emplace(18, std::map<std::string, std::vector<uint8_t>>{}, 0);
+        ASSERT_EQ(toolkit::ScreenWidth(), 640);
+        ASSERT_EQ(toolkit::ScreenHeight(), 480);
+    }
+    void TearDown() override {
+        session_.reset();
+        ToolkitTest::TearDown();
+    }
+
+private:
+    std::optional<LibrarySession> session_;
 };
