@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/kit_test.h"
+#include "tests/support/toolkit_test.h"
 
 namespace {
 
 // Colour 1 and 2 for the outer ring's top-left and bottom-right, 3 and 4 for the inner ring's.
-class Paint : public KitTest {
+class Paint : public ToolkitTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
+        ToolkitTest::SetUp();
         EnterMode(25);
     }
 
