@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "tests/support/toolkit_test.h"
 
 namespace {
@@ -262,7 +263,7 @@ TEST_F(EventPump, OneKeystrokePerPassAndAnEmptyBufferClearsTheFields) {
 }
 
 TEST_F(EventPump, ConsumeKeyClearsTheKeystroke) {
-    platform::TheKeyboard().Push({0x0F, 9});
+    platform::TheKeyboard().Push({keys::kScanTab, keys::kTab});
     toolkit::PollInput();
     toolkit::ConsumeKey();
     const toolkit::EventRecord& r = TheEventRecord();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "tests/support/frame_fixtures.h"
 
 namespace {
@@ -444,7 +445,7 @@ public:
             line += static_cast<char>(s.Row(2)[column] & 0xFF);
         }
         std::fprintf(stderr, "%s\n", line.c_str());
-        platform::TheKeyboard().Push({0x1C, 13});
+        platform::TheKeyboard().Push({keys::kScanEnter, keys::kEnter});
     }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "platform/palette.h"
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
@@ -83,7 +84,7 @@ public:
             out += "row " + std::to_string(row) + " \"" + text + "\"" + attributes + "\n";
         }
         std::fputs(out.c_str(), stderr);
-        platform::TheKeyboard().Push({0x1C, 13});
+        platform::TheKeyboard().Push({keys::kScanEnter, keys::kEnter});
     }
 };
 

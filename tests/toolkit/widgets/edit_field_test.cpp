@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "tests/support/widget_test.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(EditFieldTest, KeysAfterFocusing) {
 TEST_F(EditFieldTest, LeavesEnterTabAndEscForOthers) {
     Field().SetText("abc");
     Focus(Field());
-    for (uint8_t c : {uint8_t{13}, uint8_t{27}}) {
+    for (uint8_t c : {keys::kEnter, keys::kEsc}) {
         SCOPED_TRACE(static_cast<int>(c));
         ASSERT_TRUE(platform::TheKeyboard().Push({0, c}));
         toolkit::PollInput();
