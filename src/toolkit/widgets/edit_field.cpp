@@ -210,7 +210,7 @@ void EditField::HandleEvent() {
         dragSelect = 1;
         acceptKeys = 1;
     }
-    if (record.keyChar == '\r' || record.keyReady != 1 || record.keyChar == '\t' ||
+    if (record.keyChar == keys::kEnter || record.keyReady != 1 || record.keyChar == keys::kTab ||
         record.keyScan == keys::kScanTab || acceptKeys == 0) {
         return;
     }
@@ -246,7 +246,7 @@ void EditField::HandleEvent() {
     // width of text that is gone.
     SelectRegularFont();
     const int textWidth = Width(buffer, length);
-    if (ch == '\b') {
+    if (ch == keys::kBackspace) {
         if (caret > 0) {
             --caret;
             std::memmove(buffer + caret, buffer + caret + 1, static_cast<size_t>(length - caret));

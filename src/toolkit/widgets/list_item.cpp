@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "resources/font_registry.h"
@@ -105,7 +106,7 @@ void ListItem::HandleEvent() {
         if (record.doubleClick) record.doubleClickId = static_cast<uint16_t>(id);
     }
     // Enter both clicks and activates the item.
-    if (focusState != 0 && record.keyChar == '\r') {
+    if (focusState != 0 && record.keyChar == keys::kEnter) {
         postCommand();
         record.doubleClick = 1;
         record.doubleClickId = static_cast<uint16_t>(id);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/keys.h"
 #include "resources/font_registry.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
@@ -69,7 +70,7 @@ void PressableControl::HandleEvent() {
         if (pressed == 1 || focusState == 2) ConsumeKey();
     }
     CheckHotKey();
-    if (focusState != 0 && record.keyChar == ' ') {
+    if (focusState != 0 && record.keyChar == keys::kSpace) {
         postCommand();
         ConsumeKey();
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "resources/font_registry.h"
@@ -22,7 +23,7 @@ PushButton::PushButton(Window* parent, int x, int y, int width, int height, cons
 
 void PushButton::HandleEvent() {
     PressableControl::HandleEvent();
-    if (focusState != 0 && TheEventRecord().keyChar == '\r') {
+    if (focusState != 0 && TheEventRecord().keyChar == keys::kEnter) {
         postCommand();
         ConsumeKey();
     }
