@@ -11,11 +11,6 @@ namespace toolkit {
 
 uint16_t MenuMode = 0;
 
-namespace {
-
-
-}  // namespace
-
 MenuBar::MenuBar(Window* parent, uint16_t flags) : Window(parent, 0, 0, 0, 0, nullptr) {
     SelectRegularFont();
     height = static_cast<int16_t>(RegularFontHeight() + 4);
