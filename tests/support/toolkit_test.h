@@ -178,8 +178,10 @@ protected:
                        platform::MouseDriver::Button button = platform::MouseDriver::kLeft) {
         platform::TheMouse().SetButton(button, down);
     }
-    // Press and release at (x, y), a pass each.
-    void Click(int x, int y) {
+    // Press and release at (x, y), a pass each, `ticks` after what came before: by default
+    // late enough that two clicks make no double click.
+    void Click(int x, int y, int ticks = 10) {
+        Wait(ticks);
         MouseTo(x, y);
         Button(true);
         Pass();

@@ -79,8 +79,7 @@ protected:
 
     void ClickItem(int index, int ticks = 10) {
         const ListItem* item = Item(index);
-        Wait(ticks);
-        Click(item->x + 20, item->y + 5);
+        Click(item->x + 20, item->y + 5, ticks);
     }
 
     // A dot of the focus outline around the caption above the list: the block font's text
