@@ -13,7 +13,6 @@
 #include "resources/color_role.h"
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
-#include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/dialogs/modal_boxes.h"
 #include "toolkit/widgets/desktop_window.h"
@@ -117,11 +116,7 @@ int editorStep() {
 
 bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,
                   const toolkit::Control& control) {
-    const toolkit::EventRecord& event = toolkit::TheEventRecord();
-    if (event.code == toolkit::kCodeCommand &&
-        event.id == static_cast<uint16_t>(control.id & 0xFFFF)) {
-        return true;
-    }
+    if (control.WasCommanded()) return true;
     if (focusControl != nullptr && focusControl->focusState == 0) return false;
     if (control.disabled != 0) return false;
     const AppState& app = TheAppState();
@@ -130,11 +125,7 @@ bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* foc
 }
 
 bool commandFired(const toolkit::Control& control) {
-    const toolkit::EventRecord& event = toolkit::TheEventRecord();
-    if (control.hotScan == 0) {
-        return event.code == toolkit::kCodeCommand &&
-               event.id == static_cast<uint16_t>(control.id & 0xFFFF);
-    }
+    if (control.hotScan == 0) return control.WasCommanded();
     return commandFired(0, control.hotScan, nullptr, control);
 }
 
