@@ -170,8 +170,9 @@ protected:
     }
     // Each character as its key, a pass each.
     void Type(std::string_view text) {
-        for (const char c : text)
+        for (const char c : text) {
             Press(c == ' ' ? std::string_view("Space") : std::string_view(&c, 1));
+        }
     }
     static void MouseTo(int x, int y) { platform::TheMouse().MoveTo(x, y); }
     static void Button(bool down,
