@@ -12,35 +12,37 @@ constexpr int kErrorIcon = 1;
 
 void (*modalPass)() = nullptr;
 
-void Pass() {
+// One pass of the application's loop, the one it installed.
+void pumpOnce() {
     if (modalPass != nullptr) modalPass();
 }
 
 // The one modal pattern: shown centred on the parent, passes until a button decides.
-int RunBox(MessageBox* box, std::string* input) {
+int RunBox(toolkit::MessageBox* box, std::string* input) {
     if (box == nullptr) {
-        Pass();
+        pumpOnce();
         return 0;
     }
     box->Centre();
     box->Show();
     int result = 0;
     while (result == 0) {
-        Pass();
+        pumpOnce();
         result = box->GetResult();
     }
     if (input != nullptr && box->GetInputText() != nullptr) *input = box->GetInputText();
     box->Hide();
     delete box;
-    Pass();
+    pumpOnce();
     return result;
 }
 
-MessageBox* NewBox(Window* parent, const char* title, int buttonSet, int iconKind, const char* text,
-                   const char* inputCaption, int inputLength, int extraWidth) {
-    return new (std::nothrow)
-        MessageBox(parent, 0, 0, title, static_cast<uint16_t>(buttonSet), iconKind, text, nullptr,
-                   nullptr, nullptr, nullptr, inputCaption, inputLength, extraWidth, nullptr, 0);
+toolkit::MessageBox* NewBox(toolkit::Window* parent, const char* title, int buttonSet, int iconKind,
+                            const char* text, const char* inputCaption, int inputLength,
+                            int extraWidth) {
+    return new (std::nothrow) toolkit::MessageBox(
+        parent, 0, 0, title, static_cast<uint16_t>(buttonSet), iconKind, text, nullptr, nullptr,
+        nullptr, nullptr, inputCaption, inputLength, extraWidth, nullptr, 0);
 }
 
 }  // namespace
@@ -49,22 +51,22 @@ void SetModalPass(void (*pass)()) {
     modalPass = pass;
 }
 
-int askQuestion(Window* parent, const char* title, int buttonSet, int iconKind, const char* text,
-                int extraWidth) {
+int askQuestion(toolkit::Window* parent, const char* title, int buttonSet, int iconKind,
+                const char* text, int extraWidth) {
     return RunBox(NewBox(parent, title, buttonSet, iconKind, text, nullptr, 0, extraWidth),
                   nullptr);
 }
 
-int askText(Window* parent, const char* title, int buttonSet, int iconKind, const char* prompt,
-            int maxLength, std::string& buffer, int extraWidth) {
-    MessageBox* box =
+int askText(toolkit::Window* parent, const char* title, int buttonSet, int iconKind,
+            const char* prompt, int maxLength, std::string& buffer, int extraWidth) {
+    toolkit::MessageBox* box =
         NewBox(parent, title, buttonSet, iconKind, prompt, nullptr, maxLength, extraWidth);
     if (box != nullptr) box->SetInputText(buffer.c_str());
     return RunBox(box, &buffer);
 }
 
-void showError(Window* parent, const char* title, const char* text) {
-    RunBox(NewBox(parent, title, kButtonsOk, kErrorIcon, text, nullptr, 0, 0), nullptr);
+void showError(toolkit::Window* parent, const char* title, const char* text) {
+    RunBox(NewBox(parent, title, toolkit::kButtonsOk, kErrorIcon, text, nullptr, 0, 0), nullptr);
 }
 
 }  // namespace toolkit
