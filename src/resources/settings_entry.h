@@ -51,7 +51,7 @@ std::optional<VideoModeEntry> FindVideoModeEntry(uint8_t mode);
 
 // The families are told apart by value alone.
 inline constexpr bool IsSixteenColourMode(unsigned mode) {
-    return mode == platform::kMode16;
+    return mode == 18;
 }
 inline constexpr bool IsDirectColourMode(unsigned mode) {
     return mode >= 34;
