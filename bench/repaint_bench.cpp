@@ -11,8 +11,8 @@
 #include "platform/kit.h"
 #include "platform/screen.h"
 #include "resources/data_library.h"
-#include "toolkit/controls/desktop_window.h"
 #include "toolkit/core/frame_window.h"
+#include "toolkit/widgets/desktop_window.h"
 
 namespace {
 

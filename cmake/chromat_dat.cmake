@@ -35,7 +35,7 @@ add_custom_command(
 
 file(GLOB _dat_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/chromat_dat/*.cpp")
 add_executable(chromat-dat ${_dat_sources} "${_dat_assets_cpp}")
-target_link_libraries(chromat-dat PRIVATE chromat_core)
+target_link_libraries(chromat-dat PRIVATE chromat_app)
 target_compile_definitions(chromat-dat PRIVATE CHROMAT_VERSION="${PROJECT_VERSION}")
 # The converters' targets own the custom commands of the files embedded here.
 add_dependencies(chromat-dat chromat_fonts chromat_icons)

@@ -11,12 +11,22 @@ set(CHROMAT_BOLD_PCF "/usr/share/fonts/X11/100dpi/helvB08-ISO8859-1.pcf.gz"
     CACHE FILEPATH "PCF font converted into the bold interface font (large layout)")
 set(CHROMAT_FONT_COPYRIGHT "/usr/share/doc/xfonts-100dpi/copyright"
     CACHE FILEPATH "Licence notice of the interface fonts")
+# The files of xfonts-100dpi 1:1.0.5 (Debian 12).
+set(CHROMAT_REGULAR_PCF_SHA256
+    "0b528b7e87f6ccc4f7eac96bcc80db3760078632135c359b85a5b143fb5d99cb"
+    CACHE STRING "SHA-256 of CHROMAT_REGULAR_PCF; empty skips the check")
+set(CHROMAT_BOLD_PCF_SHA256
+    "03e3e310cabf5d36c3b05ac70816776eef1bee4ce716993a85cb8614f70c752f"
+    CACHE STRING "SHA-256 of CHROMAT_BOLD_PCF; empty skips the check")
 foreach(_font_input IN ITEMS CHROMAT_REGULAR_PCF CHROMAT_BOLD_PCF CHROMAT_FONT_COPYRIGHT)
     if(NOT EXISTS "${${_font_input}}")
         message(FATAL_ERROR "Font file ${${_font_input}} not found; install xfonts-100dpi "
                             "(scripts/install-deps) or set ${_font_input}.")
     endif()
 endforeach()
+include("${PROJECT_SOURCE_DIR}/cmake/pinned_source.cmake")
+chromat_check_pinned_source("${CHROMAT_REGULAR_PCF}" CHROMAT_REGULAR_PCF_SHA256 xfonts-100dpi)
+chromat_check_pinned_source("${CHROMAT_BOLD_PCF}" CHROMAT_BOLD_PCF_SHA256 xfonts-100dpi)
 find_program(CHROMAT_PCF2BDF pcf2bdf)
 if(NOT CHROMAT_PCF2BDF)
     message(FATAL_ERROR "pcf2bdf not found; install pcf2bdf (scripts/install-deps).")

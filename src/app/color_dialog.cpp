@@ -6,29 +6,23 @@
 #include "app/app_state.h"
 #include "app/color_field.h"
 #include "app/display_cycle.h"
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/contrast.h"
 #include "resources/settings_entry.h"
-#include "toolkit/controls/color_button.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/push_button.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/dialogs/spin_field.h"
+#include "toolkit/widgets/color_button.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/push_button.h"
+#include "toolkit/widgets/spin_field.h"
 
 namespace app {
 
 namespace {
 
 constexpr const char* kTitle = "Color Selection";
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanF10 = 0x44;
-constexpr uint8_t kScanUp = 0x48;
-constexpr uint8_t kScanDown = 0x50;
-constexpr uint8_t kScanLeft = 0x4B;
-constexpr uint8_t kScanRight = 0x4D;
 
 constexpr int kCellsPerRow = 16;
 constexpr int kCellPitch = 25;
@@ -54,16 +48,16 @@ constexpr int kStay = -2;
 
 int ArrowTarget(uint8_t scan, int from, int count) {
     switch (scan) {
-        case kScanUp:
+        case keys::kScanUp:
             if (from < 0) return count - 8;
             return from < kCellsPerRow ? kToCancel : from - kCellsPerRow;
-        case kScanDown:
+        case keys::kScanDown:
             if (from < 0) return 8;
             return from < count - kCellsPerRow ? from + kCellsPerRow : kToCancel;
-        case kScanLeft:
+        case keys::kScanLeft:
             if (from < 0) return count - 1;
             return from == 0 ? kToCancel : from - 1;
-        case kScanRight:
+        case keys::kScanRight:
             if (from < 0) return 0;
             return from < count - 1 ? from + 1 : kToCancel;
         default:
@@ -177,9 +171,9 @@ void BuildRgbControls(RgbDialog& d) {
     }
     d.sample = new (std::nothrow) toolkit::ColorButton(d.window, right, 40, 58, 24, "Sample");
     if (d.sample != nullptr) d.sample->SetDisabled(1);
-    d.ok = AddButton(d.window, (d.window->width - 160) / 2, "OK", kEnter);
-    if (d.ok != nullptr) d.ok->hotScan = kScanF10;
-    d.cancel = AddButton(d.window, d.window->width / 2 + 5, "Cancel", kEsc);
+    d.ok = AddButton(d.window, (d.window->width - 160) / 2, "OK", keys::kEnter);
+    if (d.ok != nullptr) d.ok->hotScan = keys::kScanF10;
+    d.cancel = AddButton(d.window, d.window->width / 2 + 5, "Cancel", keys::kEsc);
     d.fieldLeft = d.window->x + 10;
     d.fieldTop = d.window->y + 35;
 }
@@ -214,7 +208,7 @@ void chooseColor(uint16_t& slot) {
         OpenDialog(kPaletteWidth, count / kCellsPerRow * kCellPitch + 70, 0);
     if (dialog == nullptr) return;
     toolkit::PushButton* cancel =
-        AddButton(dialog, (dialog->width - kButtonWidth) / 2, "Cancel", kEsc);
+        AddButton(dialog, (dialog->width - kButtonWidth) / 2, "Cancel", keys::kEsc);
     Cells cells{};
     for (int i = 0; i < count; ++i) {
         const int row = i / kCellsPerRow;

@@ -1,7 +1,5 @@
 #include "app/display_cycle.h"
 
-#include <cctype>
-
 #include "app/app_state.h"
 #include "app/color_dialog.h"
 #include "app/editor.h"
@@ -12,16 +10,19 @@
 #include "app/save_actions.h"
 #include "app/scheme_history.h"
 #include "app/status_strip.h"
+#include "platform/ascii.h"
 #include "platform/close_request.h"
+#include "platform/video_mode.h"
 #include "resources/color_role.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/list_box.h"
-#include "toolkit/controls/push_button.h"
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/core/screen_session.h"
+#include "toolkit/dialogs/modal_boxes.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace app {
 
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kSessionOptions = 29;
 constexpr int kVesaOption = 32;
-constexpr uint8_t kSixteenColourMode = 18;
+constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr uint16_t kSixteenColourDesktop = 3;
 constexpr const char* kSampleTitle = "Inactive Title Bar Text";
 
@@ -65,6 +66,7 @@ void startDisplay() {
         app.currentMode = kSixteenColourMode;
     }
     toolkit::StartSession(app.currentMode, options, app.libraryHandle);
+    toolkit::SetModalPass(pumpOnce);
     app.sampleWindow = new toolkit::DesktopWindow(kSampleTitle);
     addSampleStrip();
     app.sampleWindow->Show();
@@ -131,15 +133,17 @@ int editorStep() {
 
 bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,
                   const toolkit::Control& control) {
-    const toolkit::EventRecord& event = toolkit::TheEventRecord();
-    if (event.code == toolkit::kCodeCommand &&
-        event.id == static_cast<uint16_t>(control.id & 0xFFFF)) {
-        return true;
-    }
+    if (control.WasCommanded()) return true;
     if (focusControl != nullptr && focusControl->focusState == 0) return false;
     if (control.disabled != 0) return false;
     const AppState& app = TheAppState();
-    return std::toupper(keyChar) == std::toupper(app.lastKeyChar) && scanCode == app.lastScanCode;
+    return ascii::ToUpper(keyChar) == ascii::ToUpper(app.lastKeyChar) &&
+           scanCode == app.lastScanCode;
+}
+
+bool commandFired(const toolkit::Control& control) {
+    if (control.hotScan == 0) return control.WasCommanded();
+    return commandFired(0, control.hotScan, nullptr, control);
 }
 
 }  // namespace app

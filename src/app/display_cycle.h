@@ -26,5 +26,8 @@ int editorStep();
 // that control holds the focus.
 bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,
                   const toolkit::Control& control);
+// The same with Alt plus the control's own hot key, the one its caption marks, so that the
+// caption and the key cannot part.
+bool commandFired(const toolkit::Control& control);
 
 }  // namespace app

@@ -7,15 +7,17 @@
 #include "app/display_cycle.h"
 #include "app/help_actions.h"
 #include "app/sample_controls.h"
+#include "platform/keys.h"
+#include "platform/video_mode.h"
 #include "resources/scheme_conversion.h"
 #include "resources/settings_entry.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/group_frame.h"
-#include "toolkit/controls/list_box.h"
-#include "toolkit/controls/push_button.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/dialogs/radio_button.h"
-#include "toolkit/dialogs/radio_group.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/group_frame.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/push_button.h"
+#include "toolkit/widgets/radio_button.h"
+#include "toolkit/widgets/radio_group.h"
 
 namespace app {
 
@@ -29,10 +31,13 @@ constexpr const char* kEditorTitle = "Chromat";
 constexpr uint16_t kRoleListFlags = 4;
 
 // The Mode group: positions 0 to 5, three to a row.
-constexpr std::array<uint8_t, 6> kModeTable{25, 26, 27, 34, 35, 36};
-constexpr uint8_t kSixteenColourMode = 18;
-
-constexpr uint8_t kScanChange = 0x2E;
+// The mode buttons, one for each mode after the 16-colour one, in the table's order.
+constexpr std::array<uint8_t, resources::kVideoModes.size() - 1> kModeTable = [] {
+    std::array<uint8_t, resources::kVideoModes.size() - 1> modes{};
+    for (size_t i = 0; i < modes.size(); ++i) modes[i] = resources::kVideoModes[i + 1].mode;
+    return modes;
+}();
+constexpr uint8_t kSixteenColourMode = platform::kMode16;
 
 struct ButtonPlace {
     toolkit::PushButton* AppState::*slot;
@@ -92,10 +97,10 @@ void AddButtons(AppState& app) {
     }
     // Enter and F10 work through Ok, Esc through Cancel.
     if (app.okButton != nullptr) {
-        app.okButton->hotChar = 13;
-        app.okButton->hotScan = 0x44;
+        app.okButton->hotChar = keys::kEnter;
+        app.okButton->hotScan = keys::kScanF10;
     }
-    if (app.cancelButton != nullptr) app.cancelButton->hotChar = 27;
+    if (app.cancelButton != nullptr) app.cancelButton->hotChar = keys::kEsc;
 }
 
 void ForgetControls(AppState& app) {
@@ -150,7 +155,7 @@ void teardownEditor() {
 std::optional<resources::ColorRole> editorChangeStep() {
     const AppState& app = TheAppState();
     if (app.changeButton == nullptr) return std::nullopt;
-    const bool fired = commandFired(0, kScanChange, nullptr, *app.changeButton) ||
+    const bool fired = commandFired(*app.changeButton) ||
                        (app.changeButton->disabled == 0 && app.roleList != nullptr &&
                         app.roleList->activatedText() != nullptr);
     if (!fired || app.currentLabel.empty()) return std::nullopt;

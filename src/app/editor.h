@@ -13,12 +13,12 @@ void buildEditor();
 // the label store; nothing when there is no editor.
 void teardownEditor();
 
-// Change (main-loop step 6): the role whose colour the user asked to change in this pass, by
-// the Change button, Alt+C, or a double click or Enter on a role. Its slot in the live scheme
-// is what the colour dialog edits.
+// Change, once per pass of editorStep: the role whose colour the user asked to change in this pass,
+// by the Change button, Alt+C, or a double click or Enter on a role. Its slot in the live scheme is
+// what the colour dialog edits.
 std::optional<resources::ColorRole> editorChangeStep();
-// The mode buttons (step 9): a checked button of another mode requests that mode; a mode of
-// the other family also converts the live scheme to the nearest colours it has.
+// The mode buttons, once per pass of editorStep: a checked button of another mode requests that
+// mode; a mode of the other family also converts the live scheme to the nearest colours it has.
 void editorModeStep();
 
 // The role a label of the role list stands for.

@@ -6,25 +6,25 @@
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
-#include "app/file_helpers.h"
-#include "app/message_helpers.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
+#include "platform/video_mode.h"
+#include "resources/file_parts.h"
 #include "resources/settings_entry.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/push_button.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/dialogs/modal_boxes.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace app {
 
 namespace {
 
-constexpr uint8_t kScanExport = 0x12, kScanImport = 0x17;
 constexpr int kMaxNameLength = 63;
 constexpr int kQuestionIcon = 2, kInformationIcon = 3;
 constexpr int kNameBoxExtraWidth = 120;
-constexpr uint8_t kSixteenColourMode = 18;
+constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr const char* kLodestarFile = "Lodestar's own files cannot be replaced.";
 
 // The name box; false when the user cancelled it. The name stays as typed, in the program's
@@ -45,7 +45,7 @@ void Error(const char* text) {
 long FileLength(const std::string& path) {
     const int handle = dos::Open(path, dos::Access::ReadOnly);
     if (handle < 0) {
-        reportFailure("read", path, dos::LastFailure());
+        resources::reportFailure("read", path, dos::LastFailure());
         return -1;
     }
     const long length = dos::Length(handle);
@@ -71,7 +71,7 @@ void exportSettings() {
     for (;;) {
         if (!AskName("Export", name, path)) return;
         if (IsLodestarFile(path)) {
-            reportFailure("write", path, "it is one of Lodestar's own files");
+            resources::reportFailure("write", path, "it is one of Lodestar's own files");
             Error(kLodestarFile);
             continue;
         }
@@ -84,7 +84,8 @@ void exportSettings() {
         record.scheme = app.liveScheme();
         record.mode = app.currentMode;
         const auto bytes = record.ToBytes();
-        if (writeWholeFile(path, bytes.data(), static_cast<uint16_t>(bytes.size())) == 1) return;
+        if (resources::writeWholeFile(path, bytes.data(), static_cast<uint16_t>(bytes.size())) == 1)
+            return;
         Error("Unable to save data.");
     }
 }
@@ -97,17 +98,18 @@ void importSettings() {
         if (!AskName("Import", name, typed)) return;
         std::string path;
         if (!dos::FindNormalFile(typed, &path)) {
-            reportFailure("import", typed,
+            resources::reportFailure("import", typed,
                           dos::Exists(typed) ? "not a regular file" : "No such file or directory");
             Error("File not found.");
         } else if (const long length = FileLength(path); length < 0) {
             Error("Error reading file.");
         } else if (length != static_cast<long>(bytes.size())) {
-            reportFailure("import", path, std::to_string(length) + " bytes, not 63");
+            resources::reportFailure("import", path, std::to_string(length) + " bytes, not 63");
             Error("File is not an exported file.");
-        } else if (readFilePart(path, bytes.data(), 0, static_cast<uint16_t>(bytes.size())) !=
+        } else if (resources::readFilePart(path, bytes.data(), 0,
+                                           static_cast<uint16_t>(bytes.size())) !=
                    static_cast<int>(bytes.size())) {
-            reportFailure("read", path, dos::LastFailure());
+            resources::reportFailure("read", path, dos::LastFailure());
             Error("Error reading file.");
         } else {
             break;
@@ -129,10 +131,10 @@ void importSettings() {
 
 void editorExportStep() {
     AppState& app = TheAppState();
-    if (app.exportButton != nullptr && commandFired(0, kScanExport, nullptr, *app.exportButton)) {
+    if (app.exportButton != nullptr && commandFired(*app.exportButton)) {
         exportSettings();
     }
-    if (app.importButton != nullptr && commandFired(0, kScanImport, nullptr, *app.importButton)) {
+    if (app.importButton != nullptr && commandFired(*app.importButton)) {
         importSettings();
     }
 }

@@ -9,7 +9,7 @@ void exportSettings();
 // is another 256- or 64K-colour mode.
 void importSettings();
 
-// The editor's Export and Import buttons (main-loop step 8).
+// The editor's Export and Import buttons, once per pass of editorStep.
 void editorExportStep();
 
 }  // namespace app

@@ -6,15 +6,15 @@
 #include "app/display_cycle.h"
 #include "help/help_window.h"
 #include "platform/close_request.h"
-#include "toolkit/controls/push_button.h"
+#include "platform/keys.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/core/screen_session.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace app {
 
 namespace {
 
-constexpr uint8_t kScanHelp = 0x23;
 constexpr const char* kHelpTitle = "Help";
 constexpr int kCloseRequested = 2;
 
@@ -33,7 +33,7 @@ bool helpStep() {
 void editorHelpStep() {
     AppState& app = TheAppState();
     if (app.helpButton == nullptr || app.helpWindow != nullptr ||
-        !commandFired(0, kScanHelp, nullptr, *app.helpButton)) {
+        !commandFired(0, keys::AltKey('H'), nullptr, *app.helpButton)) {
         return;
     }
     app.helpWindow =

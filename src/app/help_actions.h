@@ -4,10 +4,12 @@
 // Close, F10 or Esc. While it is open the editor does nothing else.
 namespace app {
 
-// Main-loop step 2: true while the help window is open; closes it once it asks to be closed
-// or the program's window is to be closed (which the next step then answers).
+// Run by editorStep right after the poll. True while the help window is open, which then has
+// the pass to itself; closes it once it asks to be closed or the program's window is to be
+// closed (which editorStep then answers).
 bool helpStep();
-// Main-loop step 11: the Help button or Alt+H opens the help window on page 0.
+// The Help button or Alt+H opens the help window on page 0; editorStep runs it after the Ok
+// button.
 void editorHelpStep();
 // Hides and destroys the help window, if there is one, and forgets it.
 void closeHelp();

@@ -5,12 +5,12 @@
 
 #include "app/app_state.h"
 #include "platform/kit.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/list_box.h"
-#include "toolkit/controls/list_view.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/dialogs/menu_bar.h"
+#include "toolkit/menus/menu_bar.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/list_view.h"
 
 namespace app {
 

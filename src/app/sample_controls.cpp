@@ -6,15 +6,15 @@
 
 #include "app/app_state.h"
 #include "app/status_strip.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/drop_down_list.h"
-#include "toolkit/controls/list_box.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/core/status_bar.h"
-#include "toolkit/dialogs/menu_bar.h"
-#include "toolkit/dialogs/menu_item.h"
-#include "toolkit/dialogs/popup_menu.h"
-#include "toolkit/dialogs/static_text.h"
+#include "toolkit/menus/menu_bar.h"
+#include "toolkit/menus/menu_item.h"
+#include "toolkit/menus/popup_menu.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/drop_down_list.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/static_text.h"
+#include "toolkit/widgets/status_bar.h"
 
 namespace app {
 

@@ -4,22 +4,21 @@
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
-#include "app/file_helpers.h"
-#include "app/message_helpers.h"
-#include "app/settings_file.h"
 #include "platform/close_request.h"
 #include "platform/dos_file.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/push_button.h"
+#include "resources/file_parts.h"
+#include "resources/settings_file.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/dialogs/modal_boxes.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace app {
 
 namespace {
 
 constexpr const char* kLibraryName = "LODESTAR.DAT";
-constexpr uint8_t kScanSave = 0x1F, kScanRevert = 0x13, kScanDefault = 0x20;
 constexpr int kQuestionIcon = 2;
 constexpr const char* kNotReadOnly = "Data saved, but the file is no longer read-only.";
 
@@ -37,15 +36,16 @@ int saveSettings() {
     app.savedEntry.scheme = app.liveScheme();
     app.savedEntry.mode = app.currentMode;
     std::string reason;
-    const EntryWrite outcome = writeSettingsEntry(kLibraryName, app.savedEntry, reason);
-    if (outcome == EntryWrite::NotWritten) {
-        reportFailure("write", kLibraryName, reason);
+    const resources::EntryWrite outcome =
+        resources::writeSettingsEntry(kLibraryName, app.savedEntry, reason);
+    if (outcome == resources::EntryWrite::NotWritten) {
+        resources::reportFailure("write", kLibraryName, reason);
         showError(app.editorWindow, "Error", "Unable to save data.");
         return 0;
     }
     app.changed = 0;
-    if (outcome == EntryWrite::AttributeNotRestored) {
-        reportFailure("make read-only again", kLibraryName, reason);
+    if (outcome == resources::EntryWrite::AttributeNotRestored) {
+        resources::reportFailure("make read-only again", kLibraryName, reason);
         showError(app.editorWindow, "Error", kNotReadOnly);
     }
     return 1;
@@ -92,14 +92,13 @@ void loadDefaults() {
 
 void editorSaveStep() {
     AppState& app = TheAppState();
-    if (app.saveButton != nullptr && commandFired(0, kScanSave, nullptr, *app.saveButton)) {
+    if (app.saveButton != nullptr && commandFired(*app.saveButton)) {
         saveSettings();
     }
-    if (app.revertButton != nullptr && commandFired(0, kScanRevert, nullptr, *app.revertButton)) {
+    if (app.revertButton != nullptr && commandFired(*app.revertButton)) {
         revertSettings();
     }
-    if (app.defaultButton != nullptr &&
-        commandFired(0, kScanDefault, nullptr, *app.defaultButton)) {
+    if (app.defaultButton != nullptr && commandFired(*app.defaultButton)) {
         loadDefaults();
     }
 }

@@ -13,7 +13,7 @@ void revertSettings();
 // The Default values; the display restarts in 640x480x256 unless it is in it or in 16 colours.
 void loadDefaults();
 
-// The editor's Save, Revert and Default buttons (main-loop step 7).
+// The editor's Save, Revert and Default buttons, once per pass of editorStep.
 void editorSaveStep();
 
 }  // namespace app

@@ -2,18 +2,15 @@
 
 #include "app/app_state.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "resources/settings_entry.h"
-#include "toolkit/controls/desktop_window.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
+#include "toolkit/widgets/desktop_window.h"
 
 namespace app {
 
 namespace {
-
-constexpr uint8_t kCtrlZ = 0x1A;
-constexpr uint8_t kCtrlY = 0x19;
-constexpr uint8_t kScanBackspace = 0x0E;
 
 // The saved settings as the editor would show them: 640x480x16 replaces some roles.
 bool IsSavedState(const SchemeState& state) {
@@ -86,11 +83,11 @@ void editorUndoStep() {
     // The shift word as the poll that took the key read it.
     const bool shifted = (toolkit::TheEventRecord().shiftFlags &
                           (platform::kShiftLeft | platform::kShiftRight)) != 0;
-    const bool altBackspace = app.lastKeyChar == 0 && app.lastScanCode == kScanBackspace;
+    const bool altBackspace = app.lastKeyChar == 0 && app.lastScanCode == keys::kScanBackspace;
     const SchemeState* state = nullptr;
-    if (app.lastKeyChar == kCtrlZ || (altBackspace && !shifted)) {
+    if (app.lastKeyChar == keys::CtrlKey('Z') || (altBackspace && !shifted)) {
         state = app.history.Undo();
-    } else if (app.lastKeyChar == kCtrlY || (altBackspace && shifted)) {
+    } else if (app.lastKeyChar == keys::CtrlKey('Y') || (altBackspace && shifted)) {
         state = app.history.Redo();
     } else {
         return;

@@ -5,13 +5,13 @@
 #include <system_error>
 
 #include "app/app_state.h"
-#include "app/file_helpers.h"
-#include "app/settings_file.h"
 #include "platform/dos_file.h"
 #include "platform/report.h"
 #include "resources/data_library.h"
+#include "resources/file_parts.h"
 #include "resources/library_entries.h"
 #include "resources/settings_entry.h"
+#include "resources/settings_file.h"
 
 namespace app {
 
@@ -109,14 +109,14 @@ int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay)
     state.helpPath = HelpPath();
 
     // A save that a kill stopped with the read-only attribute cleared is put right first.
-    if (std::string reason; !restoreInterruptedSave(kLibraryName, reason)) {
-        reportFailure("make read-only again", kLibraryName, reason);
+    if (std::string reason; !resources::restoreInterruptedSave(kLibraryName, reason)) {
+        resources::reportFailure("make read-only again", kLibraryName, reason);
     }
     state.libraryHandle = resources::TheDataLibrary().openLibrary(kLibraryName);
     if (state.libraryHandle == 0) return Fail(kNoLodestar, 0, Unreadable(kLibraryName));
 
     std::array<char, kSettingsBuffer> settings{};
-    if (readFilePart(kSettingsName, settings.data(), 0, kSettingsBytes) == 0) {
+    if (resources::readFilePart(kSettingsName, settings.data(), 0, kSettingsBytes) == 0) {
         return Fail(kNoLodestar, state.libraryHandle, Unreadable(kSettingsName));
     }
     state.videoFlags = VideoFlagsFromSettings(std::string_view(settings.data(), settings.size()));

@@ -8,8 +8,8 @@
 #include "app/editor.h"
 #include "resources/contrast.h"
 #include "resources/settings_entry.h"
-#include "toolkit/controls/list_box.h"
-#include "toolkit/dialogs/static_text.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/static_text.h"
 
 namespace app {
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "help/help_file_reader.h"
+#include "platform/ascii.h"
 #include "toolkit/core/screen_session.h"
 
 namespace help {
@@ -22,11 +23,7 @@ constexpr int kAnchorBytes = 5;
 constexpr char kSpanMarker[] = "\x7f_";
 
 bool Is(int c, char lower) {
-    return c == lower || c == lower - 'a' + 'A';
-}
-
-int Upper(int c) {
-    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    return ascii::ToLower(c) == lower;
 }
 
 // Builds the display lines of one page from the reader, which stands at the page's start.
@@ -230,7 +227,7 @@ int findInFile(const std::string& path, uint32_t& position, uint32_t& page, cons
     std::unique_ptr<char[]> pattern(new (std::nothrow) char[length]);
     if (pattern == nullptr) return 1;
     for (int i = 0; i < length; ++i) {
-        pattern[i] = static_cast<char>(caseSensitive ? text[i] : Upper(text[i]));
+        pattern[i] = static_cast<char>(caseSensitive ? text[i] : ascii::ToUpper(text[i]));
     }
     const std::unique_ptr<int[]> table = PrefixTable(pattern.get(), length);
     HelpFileReader file;
@@ -252,7 +249,7 @@ int findInFile(const std::string& path, uint32_t& position, uint32_t& page, cons
         if (matched == 0) reader.SkipTo(stops);
         int c = reader.Get();
         if (c == kEnd) return 1;
-        if (!caseSensitive) c = Upper(c);
+        if (!caseSensitive) c = ascii::ToUpper(c);
         // '<' itself is never compared: the character after it stands in its place.
         if (c == '<') c = reader.AfterTag();
         if (c == kEnd) return 1;

@@ -11,6 +11,7 @@
 #include "resources/font_registry.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/core/screen_session.h"
 
 namespace help {
@@ -75,14 +76,9 @@ void HelpTextView::DrawArea(int left, int right, int top, int bottom) const {
     const resources::ColorScheme& scheme = resources::TheLiveScheme();
     kit::SetColour(scheme[resources::ColorRole::ChildWindow]);
     kit::FillRect(left, right, top, bottom);
-    kit::SetColour(scheme[resources::ColorRole::InputShadowOne]);
-    kit::MoveTo(left - 1, bottom + 1);
-    kit::LineTo(left - 1, top - 1);
-    kit::LineTo(right + 1, top - 1);
-    kit::SetColour(scheme[resources::ColorRole::InputHighlight]);
-    kit::MoveTo(right + 1, top);
-    kit::LineTo(right + 1, bottom + 1);
-    kit::LineTo(left, bottom + 1);
+    toolkit::paint::Bevel(left - 1, top - 1, right + 1, bottom + 1,
+                          {scheme[resources::ColorRole::InputShadowOne],
+                           scheme[resources::ColorRole::InputHighlight]});
 }
 
 void HelpTextView::DrawLines() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "help/help_page.h"
-#include "toolkit/core/static_control.h"
+#include "toolkit/widgets/static_control.h"
 
 namespace help {
 

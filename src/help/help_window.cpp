@@ -3,11 +3,12 @@
 #include <new>
 
 #include "help/help_text_view.h"
-#include "toolkit/controls/push_button.h"
+#include "platform/keys.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace help {
 
@@ -20,10 +21,6 @@ constexpr int kButtonHeight = 21;
 constexpr int kButtonY = 30;
 constexpr int kViewX = 15;
 constexpr int kViewY = 65;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanF10 = 0x44;
-constexpr uint8_t kScanPgUp = 0x49;
-constexpr uint8_t kScanPgDn = 0x51;
 
 struct ButtonPlace {
     int x;
@@ -82,7 +79,7 @@ void HelpWindow::Show() {
         if (buttons_[b] == nullptr) toolkit::FatalError(toolkit::fatal::kHelpViewer);
         buttons_[b]->SetBevelWidth(1);
     }
-    buttons_[kClose]->hotScan = kScanF10;
+    buttons_[kClose]->hotScan = keys::kScanF10;
     textView_ = new (std::nothrow) HelpTextView(this, kViewX, kViewY, helpPath_);
     if (textView_ == nullptr) toolkit::FatalError(toolkit::fatal::kHelpViewer);
     buttons_[kBack]->SetDisabled(1);
@@ -143,18 +140,18 @@ void HelpWindow::HandleButtons(bool keys) {
     closeState = 0;
     if (Activated(kClose)) {
         closeState = 2;
-    } else if (keys && event.keyChar == kEsc) {
+    } else if (keys && event.keyChar == keys::kEsc) {
         closeState = 2;
         toolkit::ConsumeKey();
     } else if (Activated(kContents)) {
         gotoPage(0);
     }
     const uint8_t scan = keys ? event.keyScan : 0;
-    if (Activated(kPrevious) || scan == kScanPgUp) {
-        if (scan == kScanPgUp) toolkit::ConsumeKey();
+    if (Activated(kPrevious) || scan == keys::kScanPgUp) {
+        if (scan == keys::kScanPgUp) toolkit::ConsumeKey();
         if (currentPage > 0) gotoPage(currentPage - 1);
-    } else if (Activated(kNext) || scan == kScanPgDn) {
-        if (scan == kScanPgDn) toolkit::ConsumeKey();
+    } else if (Activated(kNext) || scan == keys::kScanPgDn) {
+        if (scan == keys::kScanPgDn) toolkit::ConsumeKey();
         if (buttons_[kNext] != nullptr && buttons_[kNext]->disabled == 0) {
             gotoPage(currentPage + 1);
         }

@@ -69,7 +69,8 @@ private:
     void DestroyParts();
     bool DialogShown() const;
     bool Activated(Button b) const;
-    // The window's own buttons and keys, steps 2 and 3 of a pass.
+    // The window's own buttons and keys, after the children had the pass; keys only while no
+    // dialog is up.
     void HandleButtons(bool keys);
     void ServeSearch();
     void RunSearch();

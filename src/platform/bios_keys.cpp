@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "platform/ascii.h"
+#include "platform/keys.h"
+
 namespace platform {
 
 namespace {
@@ -136,23 +139,50 @@ constexpr std::array kCharacterKeys = {
     CharacterRow{0x35, '/', '?', kNoCtrl, K(0x35)},
 };
 
+constexpr BiosKey Plain(NamedKey key) {
+    return kNamedKeys[static_cast<size_t>(key)].plain;
+}
+
+// keys.h names these codes for the rest of the program; they must be the table's.
+static_assert(Plain(NamedKey::Esc) == K(keys::kScanEsc, keys::kEsc));
+static_assert(Plain(NamedKey::Enter) == K(keys::kScanEnter, keys::kEnter));
+static_assert(Plain(NamedKey::Tab) == K(keys::kScanTab, keys::kTab));
+static_assert(kNamedKeys[static_cast<size_t>(NamedKey::Tab)].shift == K(keys::kScanTab));
+static_assert(Plain(NamedKey::Backspace) == K(keys::kScanBackspace, keys::kBackspace));
+static_assert(Plain(NamedKey::Space) == K(keys::kScanSpace, keys::kSpace));
+static_assert(Plain(NamedKey::F1) == K(keys::kScanF1));
+static_assert(Plain(NamedKey::F10) == K(keys::kScanF10));
+static_assert(Plain(NamedKey::Home) == K(keys::kScanHome));
+static_assert(Plain(NamedKey::Up) == K(keys::kScanUp));
+static_assert(Plain(NamedKey::PgUp) == K(keys::kScanPgUp));
+static_assert(Plain(NamedKey::Left) == K(keys::kScanLeft));
+static_assert(Plain(NamedKey::Right) == K(keys::kScanRight));
+static_assert(Plain(NamedKey::End) == K(keys::kScanEnd));
+static_assert(Plain(NamedKey::Down) == K(keys::kScanDown));
+static_assert(Plain(NamedKey::PgDn) == K(keys::kScanPgDn));
+static_assert(Plain(NamedKey::Delete) == K(keys::kScanDelete));
+static_assert(kNamedKeys[static_cast<size_t>(NamedKey::Left)].ctrl == K(keys::kScanCtrlLeft));
+static_assert(kNamedKeys[static_cast<size_t>(NamedKey::Right)].ctrl == K(keys::kScanCtrlRight));
+static_assert(kNamedKeys[static_cast<size_t>(NamedKey::Down)].alt == K(keys::kScanAltDown));
+
+constexpr bool AltKeysAgreeWithTable() {
+    for (const CharacterRow& row : kCharacterKeys) {
+        const bool named = ascii::IsLetter(row.plain) || (row.plain >= '0' && row.plain <= '9');
+        if (named ? row.alt != K(keys::AltKey(row.plain)) : keys::AltKey(row.plain) != 0) {
+            return false;
+        }
+        const uint8_t shifted = ascii::IsLetter(row.shifted) ? keys::AltKey(row.plain) : 0;
+        if (keys::AltKey(row.shifted) != shifted) return false;
+    }
+    return true;
+}
+static_assert(AltKeysAgreeWithTable(), "keys::AltKey gives the table's Alt codes");
+
 const CharacterRow* FindCharacter(char c) {
     for (const CharacterRow& row : kCharacterKeys) {
         if (row.plain == c || row.shifted == c) return &row;
     }
     return nullptr;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
 }
 
 struct Prefix {
@@ -171,7 +201,7 @@ constexpr std::array kPrefixes = {
 uint16_t TakePrefix(std::string_view& name) {
     for (const Prefix& prefix : kPrefixes) {
         if (name.size() > prefix.text.size() &&
-            EqualIgnoringCase(name.substr(0, prefix.text.size()), prefix.text)) {
+            ascii::EqualIgnoringCase(name.substr(0, prefix.text.size()), prefix.text)) {
             name.remove_prefix(prefix.text.size());
             return prefix.bit;
         }
@@ -208,7 +238,7 @@ uint8_t ScanOfCharacter(char c) {
 
 std::optional<NamedKey> NamedKeyFromName(std::string_view name) {
     for (const NamedKeyRow& row : kNamedKeys) {
-        if (EqualIgnoringCase(name, row.name)) return row.key;
+        if (ascii::EqualIgnoringCase(name, row.name)) return row.key;
     }
     return std::nullopt;
 }

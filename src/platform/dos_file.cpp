@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/faults.h"
 
 namespace dos {
@@ -59,19 +60,6 @@ HandleTable& Handles() {
     return table;
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// DOS folds only the ASCII letters.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
 // The entry of `directory` equal to `base` regardless of case; of several, the first in byte
 // order, so the choice does not depend on the order readdir happens to give.
 std::string FindIgnoringCase(const std::string& directory, const std::string& base) {
@@ -80,7 +68,7 @@ std::string FindIgnoringCase(const std::string& directory, const std::string& ba
     std::string best;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view candidate = entry->d_name;
-        if (EqualIgnoringCase(candidate, base) && (best.empty() || candidate < best)) {
+        if (ascii::EqualIgnoringCase(candidate, base) && (best.empty() || candidate < best)) {
             best = candidate;
         }
     }

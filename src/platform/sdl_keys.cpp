@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/ascii.h"
 #include "platform/bios_keys.h"
 #include "platform/cp437.h"
 
@@ -124,10 +125,6 @@ char32_t OwnCharacter(const SDL_Keysym& key, char combination) {
     return character ? static_cast<char32_t>(key.sym) : static_cast<char32_t>(combination);
 }
 
-char32_t FoldCase(char32_t c) {
-    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
-}
-
 // Malformed sequences are skipped a byte at a time.
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> out;
@@ -201,8 +198,8 @@ std::vector<BiosKey> SdlKeys::Text(std::string_view utf8) {
     std::vector<BiosKey> out;
     const std::vector<char32_t> characters = DecodeUtf8(utf8);
     if (pendingAlt_) {
-        const bool echo =
-            !characters.empty() && FoldCase(characters.front()) == FoldCase(pendingAlt_->character);
+        const bool echo = !characters.empty() && ascii::ToLower(characters.front()) ==
+                                                     ascii::ToLower(pendingAlt_->character);
         if (echo) {
             Flush(out);
             return out;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace platform {
 
 // How a mode's cells are turned into colours.
@@ -15,10 +18,24 @@ struct VideoModeInfo {
     int width;   // pixels, or columns in text mode
     int height;  // pixels, or rows in text mode
     ModeFamily family;
+    std::string_view label;  // what the editor and the export files call it; none in text mode
 };
 
 inline constexpr int kTextMode = 3;
 inline constexpr int kMode16 = 18;
+
+// Every mode the kit can set, the text mode first, then the graphics modes in the order the
+// editor offers them.
+inline constexpr std::array kVideoModeTable{
+    VideoModeInfo{kTextMode, 80, 25, ModeFamily::Text, ""},
+    VideoModeInfo{kMode16, 640, 480, ModeFamily::Colours16, "640x480x16"},
+    VideoModeInfo{25, 640, 480, ModeFamily::Colours256, "640x480x256"},
+    VideoModeInfo{26, 800, 600, ModeFamily::Colours256, "800x600x256"},
+    VideoModeInfo{27, 1024, 768, ModeFamily::Colours256, "1024x768x256"},
+    VideoModeInfo{34, 640, 480, ModeFamily::Direct, "640x480x64K"},
+    VideoModeInfo{35, 800, 600, ModeFamily::Direct, "800x600x64K"},
+    VideoModeInfo{36, 1024, 768, ModeFamily::Direct, "1024x768x64K"},
+};
 
 // The modes the kit can set; nullptr for any other number.
 const VideoModeInfo* FindVideoMode(int number);

@@ -71,7 +71,8 @@ private:
 
     // Reads the block at offset into the buffer; false on a seek or read error.
     bool loadBlock(int handle, uint32_t offset);
-    // Step 3 of a lookup: the walk from the buffer's first entry along the chain.
+    // The end of every lookup, once the first block is in the buffer: the walk from its first
+    // entry along the chain.
     int walkChain(int handle);
 
     std::array<uint8_t, kBlockBytes> block_{};

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/palette.h"
 
 namespace resources {
@@ -40,17 +41,6 @@ std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The whole text as a number of the base, at most max; digits only, no sign.
@@ -93,7 +83,7 @@ std::string ModeNames() {
 
 std::optional<uint8_t> ParseMode(const KeyedLine& line, std::string& error) {
     for (const VideoModeEntry& mode : kVideoModes) {
-        if (SameIgnoringCase(line.value, mode.label)) return mode.mode;
+        if (ascii::EqualIgnoringCase(line.value, mode.label)) return mode.mode;
     }
     // A mode byte that is no video mode is written as its number; one below 18 is stored as
     // the 18 it is read as.
@@ -121,7 +111,8 @@ std::optional<uint16_t> ParseDirectValue(std::string_view text, std::string& err
             fromRgb =
                 platform::Pack565(static_cast<uint8_t>(*rgb >> 16), static_cast<uint8_t>(*rgb >> 8),
                                   static_cast<uint8_t>(*rgb));
-        } else if (word.size() > 2 && SameIgnoringCase(word.substr(0, 2), "0x") && !fromValue) {
+        } else if (word.size() > 2 && ascii::EqualIgnoringCase(word.substr(0, 2), "0x") &&
+                   !fromValue) {
             const std::optional<unsigned> value = Number(word.substr(2), 16, 0xFFFF);
             if (!value) return std::nullopt;
             fromValue = static_cast<uint16_t>(*value);
@@ -164,7 +155,8 @@ const ColorRoleInfo* RoleByLabel(std::string_view label) {
 std::string UnknownRole(int line, std::string_view key) {
     std::string error = At(line) + "no colour role is called " + Quoted(key);
     for (const ColorRoleInfo& role : kColorRoles) {
-        if (SameIgnoringCase(role.label, key)) error += "; the label is " + Quoted(role.label);
+        if (ascii::EqualIgnoringCase(role.label, key))
+            error += "; the label is " + Quoted(role.label);
     }
     return error;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/video_mode.h"
 #include "resources/color_scheme.h"
 
 namespace resources {
@@ -15,7 +16,7 @@ struct SettingsEntry {
     static constexpr size_t kBytes = 63;
 
     ColorScheme scheme;
-    uint8_t mode = 18;
+    uint8_t mode = platform::kMode16;
 
     std::array<uint8_t, kBytes> ToBytes() const;
     static SettingsEntry FromBytes(std::span<const uint8_t, kBytes> bytes);
@@ -30,15 +31,21 @@ struct VideoModeEntry {
     int colours;             // 16, 256 or 65536
 };
 
-inline constexpr std::array<VideoModeEntry, 7> kVideoModes{{
-    {18, "640x480x16", 16},
-    {25, "640x480x256", 256},
-    {26, "800x600x256", 256},
-    {27, "1024x768x256", 256},
-    {34, "640x480x64K", 65536},
-    {35, "800x600x64K", 65536},
-    {36, "1024x768x64K", 65536},
-}};
+// The graphics modes of the kit's table, in its order.
+constexpr std::array<VideoModeEntry, platform::kVideoModeTable.size() - 1> GraphicsModes() {
+    std::array<VideoModeEntry, platform::kVideoModeTable.size() - 1> modes{};
+    size_t n = 0;
+    for (const platform::VideoModeInfo& info : platform::kVideoModeTable) {
+        if (info.family == platform::ModeFamily::Text) continue;
+        const int colours = info.family == platform::ModeFamily::Colours16    ? 16
+                            : info.family == platform::ModeFamily::Colours256 ? 256
+                                                                              : 65536;
+        modes.at(n++) = {static_cast<uint8_t>(info.number), info.label, colours};
+    }
+    return modes;
+}
+
+inline constexpr std::array<VideoModeEntry, 7> kVideoModes = GraphicsModes();
 
 std::optional<VideoModeEntry> FindVideoModeEntry(uint8_t mode);
 

@@ -19,12 +19,12 @@
 #include "platform/mouse_driver.h"
 #include "platform/screen.h"
 #include "tests/app/demo_editor_test_support.h"
-#include "toolkit/controls/desktop_window.h"
-#include "toolkit/controls/group_frame.h"
-#include "toolkit/controls/push_button.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/dialogs/popup_window.h"
-#include "toolkit/dialogs/static_text.h"
+#include "toolkit/menus/popup_window.h"
+#include "toolkit/widgets/desktop_window.h"
+#include "toolkit/widgets/group_frame.h"
+#include "toolkit/widgets/push_button.h"
+#include "toolkit/widgets/static_text.h"
 
 namespace {
 

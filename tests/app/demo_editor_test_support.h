@@ -6,7 +6,7 @@
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "resources/data_library.h"
-#include "tests/toolkit/core/control_test_support.h"
+#include "tests/support/toolkit_test.h"
 
 // The editor on the demo library, in a display cycle of its own that `Start` begins.
 class DemoEditorTest : public ToolkitTest {
@@ -26,6 +26,9 @@ protected:
         app::ResetAppState();
         ToolkitTest::TearDown();
     }
+
+    // The application's own pass.
+    void Pass() override { app::pumpOnce(); }
 
     static void Start(uint8_t mode) {
         app::TheAppState().currentMode = mode;

@@ -6,19 +6,14 @@
 
 #include "app/app_state.h"
 #include "tests/app/demo_editor_test_support.h"
-#include "toolkit/controls/list_box.h"
-#include "toolkit/dialogs/radio_button.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/radio_button.h"
 
 namespace {
 
 using resources::ColorRole;
 
-class EditorTest : public DemoEditorTest {
-protected:
-    static void Key(uint8_t character, uint8_t scan) {
-        platform::TheKeyboard().Push({scan, character});
-    }
-};
+class EditorTest : public DemoEditorTest {};
 
 TEST_F(EditorTest, TheRoleListShowsTheLabelsInListOrderFromTheSavedSelection) {
     app::TheAppState().savedSelection = 27;
@@ -38,8 +33,7 @@ TEST_F(EditorTest, TheRoleListShowsTheLabelsInListOrderFromTheSavedSelection) {
 TEST_F(EditorTest, EnterOnInputHighlightAsksToChangeStorageIndex22) {
     Start(25);
     app::TheAppState().roleList->selectIndex(27);
-    Key(13, 0x1C);
-    app::pumpOnce();
+    Press("Enter");
     app::TheAppState().currentLabel = app::TheAppState().roleList->selectedText();
     const std::optional<ColorRole> role = app::editorChangeStep();
     ASSERT_TRUE(role.has_value());
@@ -51,14 +45,12 @@ TEST_F(EditorTest, EnterOnInputHighlightAsksToChangeStorageIndex22) {
 TEST_F(EditorTest, AltCChangesTheSelectedRoleAndAnotherKeyDoesNot) {
     Start(18);
     app::TheAppState().roleList->selectIndex(8);
-    Key(0, 0x2E);
-    app::pumpOnce();
+    Press("Alt+C");
     app::TheAppState().currentLabel = app::TheAppState().roleList->selectedText();
     const std::optional<ColorRole> role = app::editorChangeStep();
     ASSERT_TRUE(role.has_value());
     EXPECT_EQ(*role, ColorRole::MenuText);
-    Key(0, 0x1F);  // Alt+S
-    app::pumpOnce();
+    Press("Alt+S");
     EXPECT_FALSE(app::editorChangeStep().has_value());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/startup.h"
-#include "tests/app/temp_dir_test_support.h"
+#include "tests/support/temp_dir_test.h"
 
 namespace {
 

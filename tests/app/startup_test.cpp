@@ -12,7 +12,7 @@
 #include "resources/data_library.h"
 #include "resources/library_builder.h"
 #include "resources/settings_entry.h"
-#include "tests/app/temp_dir_test_support.h"
+#include "tests/support/temp_dir_test.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/core/control_test_support.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/toolkit_test.h"
 
 namespace {
 
@@ -23,16 +24,10 @@ class HelpFileTest : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_help_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = temp_.Path();
         path_ = (dir_ / "CHROMAT.HLP").string();
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-        SessionTest::TearDown();
-    }
+    void TearDown() override { SessionTest::TearDown(); }
 
     void Write(const std::string& contents) const {
         std::ofstream(path_, std::ios::binary) << contents;
@@ -46,6 +41,8 @@ protected:
     int Find(uint32_t& position, uint32_t& page, const char* text, int caseSensitive) const {
         return help::findInFile(path_, position, page, text, caseSensitive);
     }
+
+    TempDir temp_;
 
     std::filesystem::path dir_;
     std::string path_;

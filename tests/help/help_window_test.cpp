@@ -8,24 +8,16 @@
 #include <string>
 
 #include "help/help_text_view.h"
-#include "tests/toolkit/controls/button_test_support.h"
-#include "toolkit/controls/check_box.h"
-#include "toolkit/controls/push_button.h"
-#include "toolkit/dialogs/edit_field.h"
+#include "tests/support/button_test.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/push_button.h"
 
 namespace {
 
 using help::HelpWindow;
-
-constexpr uint8_t kScanPgUp = 0x49;
-constexpr uint8_t kScanPgDn = 0x51;
-constexpr uint8_t kScanF10 = 0x44;
-constexpr uint8_t kScanAltB = 0x30;
-constexpr uint8_t kScanAltC = 0x2E;
-constexpr uint8_t kScanAltS = 0x1F;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 
 // Nine pages. Links: page 0 to 3 (left-aligned) and to 5 (centred), page 1 to an anchor
 // that does not exist, page 3 to 7. "zebra" stands on pages 1, 4 and 6.
@@ -46,10 +38,7 @@ class HelpWindowTest : public ButtonTest {
 protected:
     void SetUp() override {
         ButtonTest::SetUp();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_helpwin_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = temp_.Path();
         path_ = (dir_ / "CHROMAT.HLP").string();
         std::ofstream(path_, std::ios::binary) << kHelpFile;
         owner_ = std::make_unique<toolkit::FrameWindow>(nullptr, 0, 0, 640, 480, "Main", 0);
@@ -61,41 +50,30 @@ protected:
     }
     void TearDown() override {
         owner_.reset();
-        std::filesystem::remove_all(dir_);
         ButtonTest::TearDown();
     }
 
-    void Pass() {
-        toolkit::PollInput();
-        owner_->HandleEvent();
-    }
-    void Key(uint8_t scan, uint8_t character = 0) {
-        Type(scan, character);
-        Pass();
-    }
-    void TypeText(const char* text) {
-        for (; *text != '\0'; ++text) Key(0, static_cast<uint8_t>(*text));
-    }
-    void Click(int x, int y) {
+    void Dispatch() override { owner_->HandleEvent(); }
+    // The pointer first rests on the point for a pass, as a user's does.
+    void PointAndClick(int x, int y) {
         MouseTo(x, y);
         Pass();
-        LeftButton(true);
-        Pass();
-        LeftButton(false);
-        Pass();
+        Click(x, y);
     }
     void ClickLink(int line) {
         const help::HelpPage::Link& link = help_->TextView()->Page().links[line];
         ASSERT_NE(link.target, 0) << "line " << line << " is no link";
-        Click(link.x + link.width / 2, link.y + link.height / 2);
+        PointAndClick(link.x + link.width / 2, link.y + link.height / 2);
     }
     int Disabled(HelpWindow::Button b) const { return help_->ButtonAt(b)->disabled; }
     void Search(const char* text) {
-        Key(kScanAltS);
+        Press("Alt+S");
         ASSERT_EQ(help_->SearchFrame()->open, 1);
-        if (text != nullptr) TypeText(text);
-        Key(0, kEnter);
+        if (text != nullptr) Type(text);
+        Press("Enter");
     }
+
+    TempDir temp_;
 
     std::filesystem::path dir_;
     std::string path_;
@@ -110,25 +88,25 @@ TEST_F(HelpWindowTest, ButtonsFollowThePageAndTheFileEnd) {
     EXPECT_EQ(Disabled(HelpWindow::kPrevious), 1);
     EXPECT_EQ(Disabled(HelpWindow::kBack), 1);
     EXPECT_EQ(Disabled(HelpWindow::kNext), 0);
-    Key(kScanPgUp);
+    Press("PgUp");
     EXPECT_EQ(help_->currentPage, 0);
 
-    Key(kScanPgDn);
+    Press("PgDn");
     EXPECT_EQ(help_->currentPage, 1);
     EXPECT_EQ(Disabled(HelpWindow::kContents), 0);
     EXPECT_EQ(Disabled(HelpWindow::kPrevious), 0);
     EXPECT_EQ(Disabled(HelpWindow::kBack), 0);
 
-    for (int i = 0; i < 7; ++i) Key(kScanPgDn);
+    for (int i = 0; i < 7; ++i) Press("PgDn");
     EXPECT_EQ(help_->currentPage, 8);
     EXPECT_EQ(help_->atEnd, 1);
     EXPECT_EQ(Disabled(HelpWindow::kNext), 1);
-    Key(kScanPgDn);
+    Press("PgDn");
     EXPECT_EQ(help_->currentPage, 8);
-    Key(kScanPgUp);
+    Press("PgUp");
     EXPECT_EQ(help_->currentPage, 7);
 
-    Key(kScanAltC);
+    Press("Alt+C");
     EXPECT_EQ(help_->currentPage, 0);
     EXPECT_EQ(Disabled(HelpWindow::kContents), 1);
 }
@@ -139,10 +117,10 @@ TEST_F(HelpWindowTest, LinksLeadToTheirAnchorAndBackGoesOneStep) {
     ClickLink(1);
     EXPECT_EQ(help_->currentPage, 7);
     EXPECT_EQ(help_->backPage, 3);
-    Key(kScanAltB);
+    Press("Alt+B");
     EXPECT_EQ(help_->currentPage, 3);
     EXPECT_EQ(Disabled(HelpWindow::kBack), 1);
-    Key(kScanAltB);
+    Press("Alt+B");
     EXPECT_EQ(help_->currentPage, 3);
 
     // An anchor that is nowhere in the file leads to the contents.
@@ -163,11 +141,11 @@ TEST_F(HelpWindowTest, TheHandShowsOverLinksOnlyAndAPressElsewhereFollowsNothing
     Pass();
     EXPECT_EQ(toolkit::GetMouseCursorKind(), toolkit::kCursorArrow);
     // Pressed beside the link and released on it: no press on a link, so no jump.
-    LeftButton(true);
+    Button(true);
     Pass();
     MouseTo(link.x + 1, link.y + 1);
     Pass();
-    LeftButton(false);
+    Button(false);
     Pass();
     EXPECT_EQ(help_->currentPage, 0);
 }
@@ -216,9 +194,9 @@ TEST_F(HelpWindowTest, EscF10AndCloseAskToClose) {
         help_->Show();
         Pass();
         EXPECT_EQ(help_->CloseState(), 0);
-        if (way[0] == 'E') Key(0, kEsc);
-        if (way[0] == 'F') Key(kScanF10);
-        if (way[0] == 'C') Click(closeX, closeY);
+        if (way[0] == 'E') Press("Esc");
+        if (way[0] == 'F') Press("F10");
+        if (way[0] == 'C') PointAndClick(closeX, closeY);
         EXPECT_EQ(help_->CloseState(), 2);
     }
     help_->Hide();
@@ -227,12 +205,12 @@ TEST_F(HelpWindowTest, EscF10AndCloseAskToClose) {
 }
 
 TEST_F(HelpWindowTest, SearchWalksThroughTheOccurrencesAndStartsAgainAfterTheLast) {
-    Key(kScanAltS);
+    Press("Alt+S");
     EXPECT_EQ(help_->SearchOk()->disabled, 1);
-    Key(0, 'z');
+    Press("z");
     EXPECT_EQ(help_->SearchOk()->disabled, 0);
-    TypeText("ebra");
-    Key(0, kEnter);
+    Type("ebra");
+    Press("Enter");
     EXPECT_EQ(help_->SearchFrame()->open, 0);
     EXPECT_EQ(help_->currentPage, 1);
     // The page is written straight into the current page, so Back has nowhere to go.
@@ -246,7 +224,7 @@ TEST_F(HelpWindowTest, SearchWalksThroughTheOccurrencesAndStartsAgainAfterTheLas
     EXPECT_EQ(help_->ResultBox()->open, 1);
     EXPECT_EQ(help_->currentPage, 6);
     // The box takes the keys: Esc is its OK and does not close the help window.
-    Key(0, kEsc);
+    Press("Esc");
     EXPECT_EQ(help_->ResultBox()->open, 0);
     EXPECT_EQ(help_->CloseState(), 0);
     EXPECT_EQ(help_->searchPosition, 0u);
@@ -258,41 +236,41 @@ TEST_F(HelpWindowTest, ANewTextStartsAtTheTopAndTheCaseBoxAloneGoesOn) {
     Search("zebra");
     ASSERT_EQ(help_->currentPage, 1);
     // Only the case rule changes: the walk goes on.
-    Key(kScanAltS);
-    Key(kScanAltC);
+    Press("Alt+S");
+    Press("Alt+C");
     EXPECT_EQ(help_->CaseBox()->checked, 1);
-    Key(0, kEnter);
+    Press("Enter");
     EXPECT_EQ(help_->caseSensitive, 1);
     EXPECT_EQ(help_->currentPage, 4);
     // The same word in capitals is another text; case-sensitively it is nowhere, and the
     // current page becomes 0 although page 4 stays on the screen.
-    Key(kScanAltS);
+    Press("Alt+S");
     EXPECT_EQ(help_->SearchField()->TextLength(), 5);
     // The focus is still on the case box; the field's own hot key selects its text.
-    Key(kScanAltS);
-    TypeText("ZEBRA");
-    Key(0, kEnter);
+    Press("Alt+S");
+    Type("ZEBRA");
+    Press("Enter");
     EXPECT_EQ(help_->ResultBox()->open, 1);
     EXPECT_EQ(help_->currentPage, 0);
     EXPECT_STREQ(help_->TextView()->Page().Line(0), "four zebra");
-    Key(0, kEnter);
+    Press("Enter");
     EXPECT_EQ(Disabled(HelpWindow::kContents), 1);
     EXPECT_EQ(Disabled(HelpWindow::kPrevious), 1);
 }
 
 TEST_F(HelpWindowTest, CancelAndEscLeaveTheSearchAndKeepTheWindowOpen) {
-    Key(kScanAltS);
-    TypeText("zebra");
-    Key(0, kEsc);
+    Press("Alt+S");
+    Type("zebra");
+    Press("Esc");
     EXPECT_EQ(help_->SearchFrame()->open, 0);
     EXPECT_EQ(help_->CloseState(), 0);
     EXPECT_EQ(help_->currentPage, 0);
     // Page keys while the dialog is up stay with the dialog.
-    Key(kScanAltS);
-    Key(kScanPgDn);
+    Press("Alt+S");
+    Press("PgDn");
     EXPECT_EQ(help_->currentPage, 0);
     const toolkit::PushButton& cancel = *help_->SearchCancel();
-    Click(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2);
+    PointAndClick(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2);
     EXPECT_EQ(help_->SearchFrame()->open, 0);
     EXPECT_EQ(help_->currentPage, 0);
 }

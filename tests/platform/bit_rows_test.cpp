@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 namespace {
 

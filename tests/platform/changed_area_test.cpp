@@ -6,7 +6,7 @@
 
 #include "platform/bit_rows.h"
 #include "platform/frame_renderer.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 namespace {
 

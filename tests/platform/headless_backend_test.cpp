@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/close_request.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 namespace {
 

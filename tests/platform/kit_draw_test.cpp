@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/palette.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 namespace {
 

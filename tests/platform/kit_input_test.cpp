@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/frame_renderer.h"
 #include "platform/palette.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/headless_backend.h"
 #include "platform/sdl_keys.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 namespace platform {
 namespace {

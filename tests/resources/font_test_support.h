@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "resources/font_registry.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 
 // A machine just switched on, in mode 18, with an empty font registry. The images registered
 // through Register live as long as the test, as the registry needs.

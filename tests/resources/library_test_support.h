@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/data_library.h"
+#include "tests/support/temp_dir.h"
 
 namespace library_test {
 
@@ -58,12 +59,7 @@ private:
 // A fresh temporary directory per test.
 class TempDir : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "chromat_library_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { dir_ = temp_.Path(); }
 
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
         const std::string path = (dir_ / name).string();
@@ -79,6 +75,8 @@ protected:
         file.seekp(static_cast<std::streamoff>(at));
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+
+    ::TempDir temp_;
 
     fs::path dir_;
 };

@@ -18,7 +18,7 @@
 #include "toolkit/core/control.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/screen_session.h"
-#include "toolkit/dialogs/static_text.h"
+#include "toolkit/widgets/static_text.h"
 
 namespace {
 

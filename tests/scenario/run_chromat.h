@@ -20,18 +20,13 @@
 #include "resources/library_entries.h"
 #include "resources/settings_entry.h"
 #include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
 
 // Runs the real program on a script in a fresh directory of its own, which is its current
 // directory: where it looks for Lodestar and where its screenshots land.
 class ChromatRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_run_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { dir_ = temp_.Path(); }
 
     // A Lodestar directory: the demo LODESTAR.DAT (fonts and icons) with "vi" holding the given
     // settings and without the entries named in omit, and a lodestar.str without a video hint.
@@ -122,6 +117,8 @@ protected:
         };
         return {word(16), word(20)};
     }
+
+    TempDir temp_;
 
     std::filesystem::path dir_;
 };

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/video_mode.h"
+#include "resources/settings_entry.h"
+
 // Random scripts of a user who tries everything: keys, typed text, clicks, double clicks,
 // drags, waits and mode switches, anywhere on the screen and more often inside the editor.
 // A script is a function of its seed and start mode alone, so a failing run is replayed from
@@ -32,15 +35,9 @@ public:
 private:
     static constexpr int kEditorWidth = 335;
     static constexpr int kEditorHeight = 385;
-    static constexpr std::array<int, 6> kModeTable{25, 26, 27, 34, 35, 36};
-
     int Below(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
-    int Width() const {
-        return mode_ == 27 || mode_ == 36 ? 1024 : mode_ == 26 || mode_ == 35 ? 800 : 640;
-    }
-    int Height() const {
-        return mode_ == 27 || mode_ == 36 ? 768 : mode_ == 26 || mode_ == 35 ? 600 : 480;
-    }
+    int Width() const { return platform::FindVideoMode(mode_)->width; }
+    int Height() const { return platform::FindVideoMode(mode_)->height; }
 
     // A point anywhere on the screen, a little past its edges too, or inside the editor as it
     // stands in the mode the session believes it is in.
@@ -87,7 +84,8 @@ private:
         const int position = Below(6);
         const int x = (Width() - kEditorWidth) / 2 + 30 + 100 * (position % 3);
         const int y = (Height() - kEditorHeight) / 2 + 231 + 16 * (position / 3);
-        mode_ = kModeTable[static_cast<size_t>(position)];
+        // The buttons follow the modes after the 16-colour one.
+        mode_ = resources::kVideoModes[static_cast<size_t>(position) + 1].mode;
         return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
 

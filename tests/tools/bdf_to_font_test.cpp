@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/resources/font_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -85,15 +86,9 @@ class BdfToFont : public FontTest {
 protected:
     void SetUp() override {
         FontTest::SetUp();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_bdf_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = temp_.Path();
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-        FontTest::TearDown();
-    }
+    void TearDown() override { FontTest::TearDown(); }
 
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     void MakeFile(const std::string& name, const std::string& contents) const {
@@ -112,6 +107,8 @@ protected:
         const std::vector<uint8_t> errors = Contents("errors.txt");
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {errors.begin(), errors.end()}};
     }
+
+    TempDir temp_;
 
     std::filesystem::path dir_;
 };

@@ -12,6 +12,7 @@
 #include "resources/library_builder.h"
 #include "resources/library_directory.h"
 #include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -33,13 +34,10 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
 class ChromatDat : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "chromat_dat_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = temp_.Path();
         demo_ = ReadFile(fs::path(CHROMAT_DEMO_DIR) / "LODESTAR.DAT");
         ASSERT_FALSE(demo_.empty()) << "the build makes " CHROMAT_DEMO_DIR "/LODESTAR.DAT";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     RunResult Dat(const std::vector<std::string>& args) const {
         return RunProgram(dir_, CHROMAT_DAT_EXE, args);
@@ -59,6 +57,8 @@ protected:
         EXPECT_NE(entry, nullptr) << name;
         return entry != nullptr ? *entry : resources::DirectoryEntry{};
     }
+
+    TempDir temp_;
 
     fs::path dir_;
     Bytes demo_;

@@ -9,7 +9,7 @@
 
 #include "platform/frame_renderer.h"
 #include "platform/png_file.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/kit_test.h"
 #include "tools/icon_text.h"
 
 namespace {

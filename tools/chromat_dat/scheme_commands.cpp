@@ -10,11 +10,12 @@
 #include <ostream>
 #include <span>
 
-#include "app/settings_file.h"
 #include "dat_commands.h"
 #include "output_file.h"
 #include "platform/dos_file.h"
+#include "resources/file_parts.h"
 #include "resources/scheme_text.h"
+#include "resources/settings_file.h"
 #include "settings_source.h"
 
 namespace chromat_dat {
@@ -105,15 +106,15 @@ int SchemeImportCommand(const std::string& target, const std::string& textFile, 
         uint32_t size = 0;
         if (!ReadLibrarySettings(target, size, err)) return kFailure;
         std::string reason;
-        switch (app::writeSettingsEntry(target, *entry, reason)) {
-            case app::EntryWrite::NotWritten:
+        switch (resources::writeSettingsEntry(target, *entry, reason)) {
+            case resources::EntryWrite::NotWritten:
                 err << "chromat-dat: cannot write \"vi\" of " << target << ": " << reason << "\n";
                 return kFailure;
-            case app::EntryWrite::AttributeNotRestored:
+            case resources::EntryWrite::AttributeNotRestored:
                 err << "chromat-dat: \"vi\" of " << target
                     << " rewritten, but it cannot be made read-only again: " << reason << "\n";
                 return kFailure;
-            case app::EntryWrite::Written:
+            case resources::EntryWrite::Written:
                 break;
         }
         out << target << ": \"vi\" rewritten\n";

@@ -5,9 +5,9 @@
 #include <climits>
 #include <ostream>
 
-#include "app/file_helpers.h"
 #include "platform/dos_file.h"
 #include "resources/data_library.h"
+#include "resources/file_parts.h"
 #include "resources/library_directory.h"
 #include "resources/library_entries.h"
 
@@ -131,7 +131,7 @@ std::optional<SettingsEntry> ReadSettingsSource(const std::string& file, std::os
         return ReadLibrarySettings(file, size, err);
     }
     std::array<uint8_t, SettingsEntry::kBytes> bytes{};
-    if (app::readFilePart(file, bytes.data(), 0, static_cast<uint16_t>(bytes.size())) !=
+    if (resources::readFilePart(file, bytes.data(), 0, static_cast<uint16_t>(bytes.size())) !=
         static_cast<int>(bytes.size())) {
         err << "chromat-dat: cannot read " << file << ": " << dos::LastFailure() << "\n";
         return std::nullopt;

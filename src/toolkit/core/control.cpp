@@ -1,13 +1,15 @@
 #include "toolkit/core/control.h"
 
-#include <array>
 #include <cstring>
 
+#include "platform/ascii.h"
+#include "platform/keys.h"
 #include "platform/kit.h"
 #include "resources/color_scheme.h"
 #include "resources/font_registry.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/core/window.h"
 
@@ -20,34 +22,6 @@ void ResetControlIds() {
 }
 
 namespace {
-
-// The scan codes the keyboard reports for Alt plus the key: indices 0-9 for the digits '0' to
-// '9', 10-35 for the letters 'A' to 'Z'.
-constexpr std::array<uint8_t, 36> kHotKeyScanCodes = {
-    0x81, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F, 0x80,  // 0-9
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,        // A-I
-    0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,        // J-R
-    0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,              // S-Z
-};
-
-constexpr uint16_t kFocusPattern = 0x5555;
-
-bool IsLetter(uint8_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// Only letters have a case. Folding every character with OR 0x20 would let '-' match Enter
-// (13) and ';' match Esc (27), which dialogs use as the hot keys of Ok and Cancel.
-uint8_t FoldCase(uint8_t c) {
-    return IsLetter(c) ? static_cast<uint8_t>(c | 0x20) : c;
-}
-
-// The table index of a hot-key character, or -1 for one that cannot be a hot key.
-int HotKeyIndex(uint8_t c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (IsLetter(c)) return (c | 0x20) - 'a' + 10;
-    return -1;
-}
 
 // The same 16 bits that a notification carries in EventRecord.id.
 uint16_t LowBits(int32_t id) {
@@ -173,13 +147,9 @@ void Control::DrawCaption(int style) {
     kit::FillRect(box.left, box.right, box.top, box.bottom);
 
     if (disabled) {
-        // Engraved: a highlight one pixel down, the shadow one pixel left.
-        kit::MoveTo(box.anchorX, box.anchorY + 1);
-        kit::SetColour(scheme[resources::ColorRole::ControlHighlight]);
-        fonts.DrawText(caption, n);
-        kit::MoveTo(box.anchorX - 1, box.anchorY);
-        kit::SetColour(scheme[resources::ColorRole::ControlShadowOne]);
-        fonts.DrawText(caption, n);
+        paint::EngravedText(box.anchorX - 1, box.anchorY, caption, n,
+                            scheme[resources::ColorRole::ControlHighlight],
+                            scheme[resources::ColorRole::ControlShadowOne]);
     } else {
         kit::MoveTo(box.anchorX, box.anchorY);
         kit::SetColour(scheme[resources::ColorRole::ControlText]);
@@ -189,11 +159,7 @@ void Control::DrawCaption(int style) {
     // Without the focus the outline is drawn in the background, erasing an earlier one.
     if (focusState == 0) kit::SetColour(background);
 
-    kit::MoveTo(box.left, box.top);
-    kit::DashedLineTo(box.right, box.top, kFocusPattern);
-    kit::DashedLineTo(box.right, box.bottom, kFocusPattern);
-    kit::DashedLineTo(box.left, box.bottom, kFocusPattern);
-    kit::DashedLineTo(box.left, box.top, kFocusPattern);
+    paint::FocusRectangle(box.left, box.top, box.right, box.bottom);
     ShowMouse();
 }
 
@@ -209,15 +175,15 @@ void Control::SetCaption(const char* text) {
     if (marker == nullptr) return;
     const auto c = static_cast<uint8_t>(marker[1]);
     if (c == '_') return;
-    const int index = HotKeyIndex(c);
-    if (index < 0) return;
-    hotScan = kHotKeyScanCodes[static_cast<size_t>(index)];
-    hotChar = c;
+    hotScan = keys::AltKey(static_cast<char>(c));
+    if (hotScan != 0) hotChar = c;
 }
 
 bool Control::MatchesHotKey() const {
     const EventRecord& record = TheEventRecord();
-    return (hotChar != 0 && FoldCase(hotChar) == FoldCase(record.keyChar)) ||
+    // Only letters have a case: folding every character with OR 0x20 would let '-' match Enter
+    // and ';' match Esc, which dialogs use as the hot keys of Ok and Cancel.
+    return (hotChar != 0 && ascii::ToLower(hotChar) == ascii::ToLower(record.keyChar)) ||
            (hotScan != 0 && hotScan == record.keyScan);
 }
 
@@ -291,15 +257,6 @@ void Control::SetDisabledAndRedraw(int value, Control& control) {
 void Control::Centre() {
     CentreHorizontally();
     CentreVertically();
-}
-
-void DrawCheckMark(int x, int y, unsigned colour) {
-    kit::SetColour(colour);
-    for (int k = 0; k < 3; ++k) {
-        kit::MoveTo(x + 3, y + 6 + k);
-        kit::LineTo(x + 5, y + 7 + k);
-        kit::LineTo(x + 9, y + 3 + k);
-    }
 }
 
 }  // namespace toolkit

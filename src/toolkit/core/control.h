@@ -29,8 +29,8 @@ void ResetControlIds();
 // the window that holds it, an id for the notifications it posts, a caption with a hot key and
 // the three states the toolkit consults: active, disabled and the focus state.
 //
-// The fields are public because the whole toolkit reads and adjusts them, as its design
-// has it: windows relink next/prev, frame windows and list boxes change parent and active.
+// The fields are public because the whole toolkit reads and adjusts them: windows relink
+// next/prev, frame windows and list boxes change parent and active.
 // Nothing here redraws when a field changes; callers draw afterwards.
 //
 // Controls are created with new (std::nothrow): a null result is "no object", and because
@@ -125,8 +125,5 @@ public:
     // The Alt scan code of hotChar; owners may store any extended key's scan code.
     uint8_t hotScan;
 };
-
-// A check mark three pixels thick in the 10 x 10 cell at (x, y). Callers hide the mouse.
-void DrawCheckMark(int x, int y, unsigned colour);
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/keys.h"
 #include "platform/kit.h"
 
 namespace toolkit {
@@ -169,24 +170,24 @@ void ReadKeyboard() {
     r.keyReady = (c != 0 || s != 0) ? 1 : 0;
     r.keyChar = c;
     r.keyScan = s;
-    if (c == 9) {
+    if (c == keys::kTab) {
         r.code = kCodeTab;
         return;
     }
     switch (s) {
-        case 15:
+        case keys::kScanTab:
             r.code = kCodeBackTab;
             break;
-        case 72:
+        case keys::kScanUp:
             r.code = kCodeUp;
             break;
-        case 80:
+        case keys::kScanDown:
             r.code = kCodeDown;
             break;
-        case 75:
+        case keys::kScanLeft:
             r.code = kCodeLeft;
             break;
-        case 77:
+        case keys::kScanRight:
             r.code = kCodeRight;
             break;
         default:

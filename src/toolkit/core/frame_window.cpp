@@ -7,6 +7,7 @@
 #include "resources/font_registry.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/paint.h"
 #include "toolkit/core/screen_session.h"
 
 namespace toolkit {
@@ -82,16 +83,8 @@ void FrameWindow::Draw() {
     kit::SetColour(BackgroundColour());
     kit::FillRect(x, r, y, b);
     if (borderWidth > 0) {
-        for (int i = 0; i < 2; ++i) {
-            kit::SetColour(Role(i == 0 ? ColorRole::Dialog : ColorRole::DialogHighlight));
-            kit::MoveTo(x + i, b - i);
-            kit::LineTo(x + i, y + i);
-            kit::LineTo(r - i, y + i);
-            kit::SetColour(Role(i == 0 ? ColorRole::DialogShadowTwo : ColorRole::DialogShadowOne));
-            kit::MoveTo(r - i, y + i + 1);
-            kit::LineTo(r - i, b - i);
-            kit::LineTo(x + i + 1, b - i);
-        }
+        paint::Bevel(x, y, r, b, {Role(ColorRole::Dialog), Role(ColorRole::DialogShadowTwo)},
+                     {Role(ColorRole::DialogHighlight), Role(ColorRole::DialogShadowOne)});
     }
     DrawTitleBar();
     Window::Draw();

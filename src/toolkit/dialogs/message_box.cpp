@@ -4,15 +4,16 @@
 #include <cstring>
 #include <new>
 
+#include "platform/keys.h"
 #include "resources/font_registry.h"
-#include "toolkit/controls/check_box.h"
-#include "toolkit/controls/push_button.h"
 #include "toolkit/core/event_pump.h"
 #include "toolkit/core/event_record.h"
-#include "toolkit/core/icon_control.h"
 #include "toolkit/core/screen_session.h"
-#include "toolkit/dialogs/edit_field.h"
-#include "toolkit/dialogs/static_text.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/icon_control.h"
+#include "toolkit/widgets/push_button.h"
+#include "toolkit/widgets/static_text.h"
 
 namespace toolkit {
 
@@ -27,11 +28,6 @@ constexpr int kContentX = 80;
 constexpr int kMarginWithIcon = 110;
 constexpr int kMarginWithoutIcon = 40;
 constexpr int kIconWarning = 5;
-
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanF1 = 0x3B;
-constexpr uint8_t kScanF10 = 0x44;
 
 // Split so that the C does not continue the hex escape.
 constexpr const char* kContinue =
@@ -131,12 +127,12 @@ void MessageBox::CreateButtons(int set) {
         case kButtonsOkCancelHelp: {
             const bool help = set == kButtonsOkCancelHelp;
             button1 = AddButton(help ? u - 130 : u - 85, "OK");
-            button1->hotChar = kEnter;
-            button1->hotScan = kScanF10;
+            button1->hotChar = keys::kEnter;
+            button1->hotScan = keys::kScanF10;
             button2 = AddButton(help ? u - 40 : u + 5, "Cancel");
             if (help) {
                 button3 = AddButton(u + 50, "Help");
-                button3->hotScan = kScanF1;
+                button3->hotScan = keys::kScanF1;
             }
             break;
         }
@@ -152,7 +148,7 @@ void MessageBox::CreateButtons(int set) {
                 button3 = AddButton(u + 50, "Cancel");
             } else {
                 button3 = AddButton(u + 50, "Help");
-                button3->hotScan = kScanF1;
+                button3->hotScan = keys::kScanF1;
             }
             break;
         default:
@@ -220,7 +216,7 @@ void MessageBox::HandleEvent() {
         if (posted(button1)) result = kResultContinue;
         if (posted(button2)) result = kResultCancel;
     }
-    if (TheEventRecord().keyChar == kEsc) {
+    if (TheEventRecord().keyChar == keys::kEsc) {
         result = EscResult(set);
         ConsumeKey();
     }

@@ -1,4 +1,5 @@
 #include "toolkit/core/control.h"
+#include "toolkit/core/paint.h"
 
 #include <cstdio>
 #include <optional>
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "platform/bios_keys.h"
-#include "tests/toolkit/core/control_test_support.h"
+#include "tests/support/toolkit_test.h"
 
 namespace {
 
@@ -504,7 +505,7 @@ TEST_F(DrawCaptionTest, TheBackgroundIsTheParentsAndANullCaptionDrawsNothing) {
 }
 
 TEST_F(DrawCaptionTest, CheckMarkIsThreePixelsThickInItsCell) {
-    toolkit::DrawCheckMark(20, 30, 12);
+    toolkit::paint::CheckMark(20, 30, 12);
     EXPECT_EQ(Around(12), (Box{23, 29, 33, 39}));
     int painted = 0;
     for (int y = 30; y < 40; ++y) {

@@ -3,25 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/kit_test_support.h"
+#include "platform/keys.h"
+#include "tests/support/toolkit_test.h"
 
 namespace {
 
 using platform::MouseDriver;
 using toolkit::TheEventRecord;
 
-class EventPump : public KitTest {
+class EventPump : public ToolkitTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        toolkit::ResetEventPump();
+        ToolkitTest::SetUp();
         EnterMode(18);
         toolkit::InitMouse();
         ASSERT_TRUE(toolkit::MousePresent());
-    }
-    void TearDown() override {
-        toolkit::ResetEventPump();
-        KitTest::TearDown();
     }
 
     static void SetTicks(int32_t ticks) {
@@ -267,7 +263,7 @@ TEST_F(EventPump, OneKeystrokePerPassAndAnEmptyBufferClearsTheFields) {
 }
 
 TEST_F(EventPump, ConsumeKeyClearsTheKeystroke) {
-    platform::TheKeyboard().Push({0x0F, 9});
+    platform::TheKeyboard().Push({keys::kScanTab, keys::kTab});
     toolkit::PollInput();
     toolkit::ConsumeKey();
     const toolkit::EventRecord& r = TheEventRecord();

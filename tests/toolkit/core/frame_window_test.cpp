@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/core/frame_test_support.h"
+#include "platform/keys.h"
+#include "tests/support/frame_fixtures.h"
 
 namespace {
 
@@ -67,14 +68,8 @@ protected:
         return {f.titleBar.x, f.titleBar.y, f.titleBar.width, f.titleBar.height};
     }
 
-    static void MouseTo(int x, int y) { platform::TheMouse().MoveTo(x, y); }
-    static void Button(bool down) { platform::TheMouse().SetButton(MouseDriver::kLeft, down); }
-    // One pass of the application's loop.
-    static void Pass(FrameWindow& top) {
-        toolkit::PollInput();
-        top.HandleEvent();
-    }
-    static void Press(FrameWindow& f, int x, int y, uint16_t state = toolkit::kMouseLeftDown) {
+    // The mouse event as the poll would leave it, straight to the frame.
+    static void Deliver(FrameWindow& f, int x, int y, uint16_t state = toolkit::kMouseLeftDown) {
         Record().mouseState = state;
         Record().mouseX = static_cast<int16_t>(x);
         Record().mouseY = static_cast<int16_t>(y);
@@ -99,16 +94,9 @@ protected:
         FrameTest::TearDown();
     }
 
+    void Dispatch() override { owner->HandleEvent(); }
     // Presses in the dialog's title bar, moves to (x, y) and releases, a pass each.
-    void DragTo(int x, int y) {
-        MouseTo(150, 108);
-        Button(true);
-        Pass(*owner);
-        MouseTo(x, y);
-        Pass(*owner);
-        Button(false);
-        Pass(*owner);
-    }
+    void DragTo(int x, int y) { Drag(150, 108, x, y); }
 
     std::unique_ptr<PaintedFrame> owner;
     FrameWindow* dialog = nullptr;
@@ -121,23 +109,23 @@ TEST_F(DragTest, TheOutlineFollowsTheMouseClampedAndTheReleaseMovesEverything) {
 
     MouseTo(150, 108);
     Button(true);
-    Pass(*owner);
+    Pass();
     ASSERT_EQ(dialog->dragging, 1);
     ExpectOutline(before, {100, 100, 200, 150});
     const int passesBeforeDrag = block->passes;
 
     MouseTo(400, 158);
-    Pass(*owner);
+    Pass();
     ExpectOutline(before, {350, 150, 200, 150});
 
     // Past the bottom-right corner: the outline stops at the last column and row.
     MouseTo(639, 479);
-    Pass(*owner);
+    Pass();
     ExpectOutline(before, {440, 330, 200, 150});
     EXPECT_EQ(block->passes, passesBeforeDrag) << "children see no events while dragging";
 
     Button(false);
-    Pass(*owner);
+    Pass();
     EXPECT_EQ(dialog->dragging, 0);
     EXPECT_EQ(dialog->x, 440);
     EXPECT_EQ(dialog->y, 330);
@@ -202,9 +190,9 @@ TEST_F(FrameTest, ADragStartsOnlyOnePixelInsideTheTitleBar) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Press(f, c.x, c.y);
+        Deliver(f, c.x, c.y);
         EXPECT_EQ(f.dragging, c.drags ? 1 : 0);
-        Press(f, c.x, c.y, toolkit::kMouseLeftUp);
+        Deliver(f, c.x, c.y, toolkit::kMouseLeftUp);
         EXPECT_EQ(f.dragging, 0);
         EXPECT_EQ(f.x, 50);
     }
@@ -215,8 +203,8 @@ TEST_F(FrameTest, NoDragWithFlagBit12OrWhileInactive) {
     fixed.Show();
     FrameWindow hidden(nullptr, 300, 60, 200, 100, "H", 0);
     const Pixels before = Snapshot();
-    Press(fixed, fixed.titleBar.x + 5, fixed.titleBar.y + 5);
-    Press(hidden, hidden.titleBar.x + 5, hidden.titleBar.y + 5);
+    Deliver(fixed, fixed.titleBar.x + 5, fixed.titleBar.y + 5);
+    Deliver(hidden, hidden.titleBar.x + 5, hidden.titleBar.y + 5);
     EXPECT_EQ(fixed.dragging, 0);
     EXPECT_EQ(hidden.dragging, 0);
     EXPECT_TRUE(before == Snapshot()) << "no outline";
@@ -457,7 +445,7 @@ public:
             line += static_cast<char>(s.Row(2)[column] & 0xFF);
         }
         std::fprintf(stderr, "%s\n", line.c_str());
-        platform::TheKeyboard().Push({0x1C, 13});
+        platform::TheKeyboard().Push({keys::kScanEnter, keys::kEnter});
     }
 };
 

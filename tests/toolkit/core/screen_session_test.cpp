@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "platform/palette.h"
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
 #include "resources/library_builder.h"
-#include "tests/platform/kit_test_support.h"
+#include "tests/support/toolkit_test.h"
 #include "toolkit/core/event_pump.h"
 
 namespace {
@@ -83,7 +84,7 @@ public:
             out += "row " + std::to_string(row) + " \"" + text + "\"" + attributes + "\n";
         }
         std::fputs(out.c_str(), stderr);
-        platform::TheKeyboard().Push({0x1C, 13});
+        platform::TheKeyboard().Push({keys::kScanEnter, keys::kEnter});
     }
 };
 
@@ -91,28 +92,15 @@ void PressKeyAtTheErrorScreen() {
     platform::InstallBackend(std::make_unique<ErrorScreenDump>());
 }
 
-class ScreenSession : public KitTest {
+class ScreenSession : public ToolkitTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        ResetAll();
-        std::string pattern = (fs::temp_directory_path() / "chromat_session_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ToolkitTest::SetUp();
+        dir_ = temp_.Path();
     }
     void TearDown() override {
         if (handle_ != 0) resources::TheDataLibrary().closeLibrary(handle_);
-        ResetAll();
-        fs::remove_all(dir_);
-        KitTest::TearDown();
-    }
-
-    static void ResetAll() {
-        toolkit::ResetScreenSession();
-        toolkit::ResetEventPump();
-        resources::ResetFontRegistry();
-        resources::ResetDataLibrary();
-        resources::ResetLiveScheme();
+        ToolkitTest::TearDown();
     }
 
     // Writes the library and opens it; the handle to start sessions with.
@@ -136,6 +124,7 @@ protected:
         return {data, data + toolkit::IconLength(slot)};
     }
 
+    TempDir temp_;
     fs::path dir_;
     int handle_ = 0;
 };

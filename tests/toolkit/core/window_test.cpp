@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/core/control_test_support.h"
+#include "tests/support/toolkit_test.h"
 
 namespace {
 

@@ -6,23 +6,18 @@
 #include <vector>
 
 #include "resources/data_library.h"
-#include "tests/toolkit/controls/button_test_support.h"
-#include "tests/toolkit/core/frame_test_support.h"
-#include "toolkit/controls/check_box.h"
-#include "toolkit/controls/push_button.h"
-#include "toolkit/core/icon_control.h"
-#include "toolkit/dialogs/edit_field.h"
-#include "toolkit/dialogs/static_text.h"
+#include "tests/support/button_test.h"
+#include "tests/support/frame_fixtures.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/edit_field.h"
+#include "toolkit/widgets/icon_control.h"
+#include "toolkit/widgets/push_button.h"
+#include "toolkit/widgets/static_text.h"
 
 namespace {
 
 using toolkit::MessageBox;
 using toolkit::PushButton;
-
-constexpr uint8_t kScanEsc = 0x01;
-constexpr uint8_t kScanEnter = 0x1C;
-constexpr uint8_t kScanF1 = 0x3B;
-constexpr uint8_t kScanF10 = 0x44;
 
 // A full-screen owner frame and boxes owned by it, driven by real passes: the poll, then the
 // owner's HandleEvent, which serves its open owned frames.
@@ -67,20 +62,16 @@ protected:
         return Open(o);
     }
 
-    void Pass() {
-        toolkit::PollInput();
-        owner_->HandleEvent();
-    }
-    int Key(uint8_t scan, uint8_t character, MessageBox& box) {
-        Type(scan, character);
-        Pass();
+    void Dispatch() override { owner_->HandleEvent(); }
+    int ResultOf(const char* key, MessageBox& box) {
+        Press(key);
         return box.GetResult();
     }
     int Click(const toolkit::Control& c, MessageBox& box) {
         MouseTo(c.x + c.width / 2, c.y + c.height / 2);
-        LeftButton(true);
+        Button(true);
         Pass();
-        LeftButton(false);
+        Button(false);
         Pass();
         return box.GetResult();
     }
@@ -153,12 +144,12 @@ TEST_F(MessageBoxTest, EachSetHasItsButtonsFocusAndResults) {
         EXPECT_STREQ(box->GetFocusChild()->caption, c.focused);
         EXPECT_EQ(box->GetFocusChild()->focusState, 1);
 
-        EXPECT_EQ(Key(kScanEsc, 27, *box), c.escResult);
+        EXPECT_EQ(ResultOf("Esc", *box), c.escResult);
         int focusedResult = 0;
         for (const Expected& e : c.buttons) {
             if (std::strcmp(e.caption, c.focused) == 0) focusedResult = e.result;
         }
-        EXPECT_EQ(Key(kScanEnter, 13, *box), focusedResult) << "Enter";
+        EXPECT_EQ(ResultOf("Enter", *box), focusedResult) << "Enter";
         Pass();
         EXPECT_EQ(box->GetResult(), 0) << "the result lives for one pass";
 
@@ -174,31 +165,28 @@ TEST_F(MessageBoxTest, EachSetHasItsButtonsFocusAndResults) {
 TEST_F(MessageBoxTest, HotKeysOfTheSets) {
     struct HotCase {
         uint16_t set;
-        uint8_t scan, character;
+        const char* key;
         int result;
     };
     const std::vector<HotCase> cases = {
-        {256, 0x15, 'y', 5},  {256, 0x31, 'N', 6},  {512, 0x31, 'n', 6},   {1024, 0x15, 'Y', 5},
-        {512, 0x2E, 'c', 0},  {4096, 0x2E, 'c', 7}, {128, kScanF1, 0, 4},  {1024, kScanF1, 0, 4},
-        {512, kScanF1, 0, 0}, {64, kScanF10, 0, 1}, {128, kScanF10, 0, 1}, {16, kScanF10, 0, 0},
-        {256, 0x31, 0, 6},  // Alt+N
+        {256, "y", 5},   {256, "N", 6},  {512, "n", 6},     {1024, "Y", 5}, {512, "c", 0},
+        {4096, "c", 7},  {128, "F1", 4}, {1024, "F1", 4},   {512, "F1", 0}, {64, "F10", 1},
+        {128, "F10", 1}, {16, "F10", 0}, {256, "Alt+N", 6},
     };
     for (const HotCase& c : cases) {
-        SCOPED_TRACE("set " + std::to_string(c.set) + " key " + std::to_string(c.character) + "/" +
-                     std::to_string(c.scan));
+        SCOPED_TRACE("set " + std::to_string(c.set) + " key " + c.key);
         MessageBox& box = Open(c.set);
-        EXPECT_EQ(Key(c.scan, c.character, box), c.result);
+        EXPECT_EQ(ResultOf(c.key, box), c.result);
         delete &box;
     }
 }
 
 TEST_F(MessageBoxTest, OkOfOkCancelTakesEnterEvenWithoutTheFocus) {
     MessageBox& box = Open(toolkit::kButtonsOkCancel);
-    Type(0x0F, 9);  // Tab to Cancel
-    Pass();
+    Press("Tab");  // to Cancel
     ASSERT_EQ(box.GetFocusChild(), box.button2);
     // The focused Cancel sees Enter first and takes it.
-    EXPECT_EQ(Key(kScanEnter, 13, box), 3);
+    EXPECT_EQ(ResultOf("Enter", box), 3);
     delete &box;
 }
 
@@ -232,14 +220,14 @@ TEST_F(MessageBoxTest, NoIsTheDefaultWithBit15OrTheWarningIcon) {
 TEST_F(MessageBoxTest, WithoutASetOnlyEscEndsTheBoxWithNo) {
     MessageBox& box = Open(0);
     EXPECT_TRUE(ButtonsOf(box).empty());
-    EXPECT_EQ(Key(kScanEnter, 13, box), 0);
-    EXPECT_EQ(Key(kScanEsc, 27, box), 6);
+    EXPECT_EQ(ResultOf("Enter", box), 0);
+    EXPECT_EQ(ResultOf("Esc", box), 6);
     delete &box;
 }
 
 TEST_F(MessageBoxTest, TheResultIsZeroWhileHiddenAndShowStartsAfresh) {
     MessageBox& box = Open(toolkit::kButtonsYesNo);
-    ASSERT_EQ(Key(kScanEsc, 27, box), 6);
+    ASSERT_EQ(ResultOf("Esc", box), 6);
     box.Hide();
     EXPECT_EQ(box.GetResult(), 0);
     EXPECT_EQ(box.result, 6);
@@ -344,11 +332,11 @@ TEST_F(MessageBoxTest, TheInputLineSitsBelowTheTextAndHasTheFocus) {
 
 TEST_F(MessageBoxTest, TypingGoesIntoTheInputAndEnterOrEscEndsTheBox) {
     struct InputCase {
-        uint8_t scan, character;
+        const char* key;
         int result;
     };
-    for (const InputCase& c : {InputCase{kScanEnter, 13, 1}, InputCase{kScanEsc, 27, 3}}) {
-        SCOPED_TRACE(c.character);
+    for (const InputCase& c : {InputCase{"Enter", 1}, InputCase{"Esc", 3}}) {
+        SCOPED_TRACE(c.key);
         Options o;
         o.flags = toolkit::kButtonsOkCancel;
         o.icon = 3;
@@ -358,9 +346,9 @@ TEST_F(MessageBoxTest, TypingGoesIntoTheInputAndEnterOrEscEndsTheBox) {
         MessageBox& box = Open(o);
         EXPECT_STREQ(box.GetInputText(), "old.clr");
         // Show focused the field, which selected the old text: typing replaces it.
-        for (char ch : std::string("ab")) EXPECT_EQ(Key(0, static_cast<uint8_t>(ch), box), 0);
+        for (const char* key : {"a", "b"}) EXPECT_EQ(ResultOf(key, box), 0);
         EXPECT_STREQ(box.GetInputText(), "ab");
-        EXPECT_EQ(Key(c.scan, c.character, box), c.result);
+        EXPECT_EQ(ResultOf(c.key, box), c.result);
         EXPECT_STREQ(box.GetInputText(), "ab");
         delete &box;
     }
@@ -414,11 +402,11 @@ TEST_F(MessageBoxTest, OnlyTheContinueCancelBoxCannotBeDragged) {
         const int x0 = box.x;
         const int y0 = box.y;
         MouseTo(box.titleBar.x + 20, box.titleBar.y + 4);
-        LeftButton(true);
+        Button(true);
         Pass();
         MouseTo(box.titleBar.x + 50, box.titleBar.y + 34);
         Pass();
-        LeftButton(false);
+        Button(false);
         Pass();
         const int moved = set == toolkit::kButtonsOk ? 30 : 0;
         EXPECT_EQ(box.x, x0 + moved);
