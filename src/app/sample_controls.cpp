@@ -42,8 +42,8 @@ void addSampleStrip() {
     // The strip names the selected role; the text is the static text's own copy.
     TheAppState().stripText = nullptr;
     if (strip != nullptr) {
-        TheAppState().stripText =
-            new (std::nothrow) toolkit::StaticText(strip, 2, 3, -1, statusStripText().c_str());
+        TheAppState().stripText = new (std::nothrow) toolkit::StaticText(strip, 2, 3, -1, "");
+        if (TheAppState().stripText != nullptr) fillStatusStrip(*TheAppState().stripText);
     }
     auto* bar = new (std::nothrow) toolkit::MenuBar(window, 0);
     if (bar == nullptr) return;

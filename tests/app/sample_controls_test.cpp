@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "app/editor.h"
 #include "app/status_strip.h"
+#include "resources/font_registry.h"
 #include "tests/app/demo_editor_test_support.h"
 #include "toolkit/core/frame_window.h"
+#include "toolkit/core/screen_session.h"
 #include "toolkit/menus/menu_bar.h"
 #include "toolkit/menus/menu_item.h"
 #include "toolkit/menus/popup_menu.h"
@@ -135,6 +138,47 @@ TEST_F(SampleControlsTest, TheSamplesGoWithTheEditorAndComeBackWithTheRebuild) {
     EXPECT_STREQ(app.sampleDropDown->text(), "Sample");
     ASSERT_NE(app.sampleMenu.entries[1], nullptr);
     EXPECT_EQ(app.sampleMenu.entries[1]->disabled, 1);
+}
+
+// Long role names and a warning do not fit the strip together: the value goes first, then the
+// role; the warning always shows, and the text never runs past the strip.
+TEST_F(SampleControlsTest, TheStripTextFitsTheStripWithTheLongestNames) {
+    using resources::ColorRole;
+    struct Case {
+        int listPosition;
+        ColorRole text, background;  // made equal, so that their pair fails
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, ColorRole::MenuText, ColorRole::Menu,
+         "Desktop: 8 (#555555)     Menu Text on Menu: 1.0:1"},
+        {24, ColorRole::ChildWindowInactiveSelectedText,
+         ColorRole::ChildWindowInactiveSelectedBackground,
+         "Child Window Selected Background     Child Window Inactive Selected Text on Child "
+         "Window Inactive Selected Background: 1.0:1"},
+        {26, ColorRole::ChildWindowInactiveSelectedText,
+         ColorRole::ChildWindowInactiveSelectedBackground,
+         "Child Window Inactive Selected Text on Child Window Inactive Selected Background: "
+         "1.0:1"},
+    };
+    app::AppState& app = app::TheAppState();
+    const auto* strip = SampleWindowChild<toolkit::StatusBar>();
+    ASSERT_NE(strip, nullptr);
+    auto* text = dynamic_cast<toolkit::StaticText*>(strip->Children().First());
+    ASSERT_NE(text, nullptr);
+    const resources::ColorScheme started = app.liveScheme();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        app.liveScheme() = started;
+        app.liveScheme()[c.text] = app.liveScheme()[c.background];
+        app.roleList->selectIndex(c.listPosition);
+        app::updateStatusStrip();
+        EXPECT_STREQ(text->Line(0), c.expected);
+        toolkit::SelectRegularFont();
+        const int width = resources::TheFontRegistry().textWidth(
+            text->Line(0), static_cast<int>(std::strlen(text->Line(0))));
+        EXPECT_LE(text->x + width, strip->x + strip->width - 2);
+    }
 }
 
 }  // namespace
