@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
 #include "platform/video_mode.h"
+#include "platform/whole_file.h"
 #include "resources/file_parts.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/frame_window.h"
@@ -26,6 +27,7 @@ constexpr int kQuestionIcon = 2, kInformationIcon = 3;
 constexpr int kNameBoxExtraWidth = 120;
 constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr const char* kLodestarFile = "Lodestar's own files cannot be replaced.";
+constexpr const char* kUnableToSave = "Unable to save data.";
 
 // The name box; false when the user cancelled it. The name stays as typed, in the program's
 // code page, for the box; path is how the file system spells it.
@@ -75,6 +77,13 @@ void exportSettings() {
             Error(kLodestarFile);
             continue;
         }
+        // A file that cannot be replaced is refused before the user is asked to replace it.
+        std::string reason;
+        if (!dos::CanReplace(path, reason)) {
+            resources::reportFailure("write", dos::WriteTarget(path), reason);
+            Error(kUnableToSave);
+            continue;
+        }
         if (dos::Exists(path) &&
             askQuestion(app.editorWindow, "Export", toolkit::kButtonsYesNo, kQuestionIcon,
                         "Overwrite existing file?", 0) == toolkit::kResultNo) {
@@ -86,7 +95,7 @@ void exportSettings() {
         const auto bytes = record.ToBytes();
         if (resources::writeWholeFile(path, bytes.data(), static_cast<uint16_t>(bytes.size())) == 1)
             return;
-        Error("Unable to save data.");
+        Error(kUnableToSave);
     }
 }
 
@@ -98,8 +107,9 @@ void importSettings() {
         if (!AskName("Import", name, typed)) return;
         std::string path;
         if (!dos::FindNormalFile(typed, &path)) {
-            resources::reportFailure("import", typed,
-                          dos::Exists(typed) ? "not a regular file" : "No such file or directory");
+            resources::reportFailure(
+                "import", typed,
+                dos::Exists(typed) ? "not a regular file" : "No such file or directory");
             Error("File not found.");
         } else if (const long length = FileLength(path); length < 0) {
             Error("Error reading file.");

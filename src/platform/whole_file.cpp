@@ -173,7 +173,7 @@ std::string WriteTarget(const std::string& name) {
     return StoredName(path);
 }
 
-bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std::string& reason) {
+bool CanReplace(const std::string& name, std::string& reason) {
     // What the links lead to, even where a link's text is no path (/dev/stdout into a pipe).
     struct stat through;
     if (stat(Resolve(name).c_str(), &through) == 0 && !S_ISREG(through.st_mode)) {
@@ -207,6 +207,14 @@ bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std:
             return false;
         }
     }
+    return true;
+}
+
+bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std::string& reason) {
+    if (!CanReplace(name, reason)) return false;
+    const std::string target = WriteTarget(name);
+    struct stat old;
+    const bool exists = lstat(target.c_str(), &old) == 0;
 
     int error = 0;
     std::string temporary;

@@ -17,6 +17,10 @@ namespace dos {
 // The path written for a name: its case looked up, its symbolic links followed.
 std::string WriteTarget(const std::string& name);
 
+// Whether a write of the name may replace what is there (nothing there counts as yes); false
+// with reason as WriteWholeFile would give it.
+bool CanReplace(const std::string& name, std::string& reason);
+
 // True when every byte was written and the file replaced; otherwise false, the old file as it
 // was, and reason says why in a few words ("Permission denied", "not a regular file").
 bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std::string& reason);

@@ -75,6 +75,28 @@ TEST_F(SpecialFilesRun, ExportRefusesLodestarsOwnFiles) {
     }
 }
 
+// What Export cannot replace is refused at once, not after "Overwrite existing file?": Enter
+// closes the error, Esc the name box, and Default then reaches the editor.
+TEST_F(SpecialFilesRun, ExportRefusesWhatItCannotReplaceBeforeAskingToOverwrite) {
+    MakeLodestarInMode(18);
+    WriteFile("RO.EXP", "old");
+    chmod((dir_ / "RO.EXP").c_str(), 0444);
+    fs::create_directory(dir_ / "FOLDER.EXP");
+    WriteFile("LINKED.EXP", "old");
+    fs::create_hard_link(dir_ / "LINKED.EXP", dir_ / "OTHER.EXP");
+    for (const char* name : {"RO.EXP", "FOLDER.EXP", "LINKED.EXP"}) {
+        SCOPED_TRACE(name);
+        const RunResult run = RunQuickly(std::string("key Alt+E\ntype \"") + name +
+                                         "\"\nkey Enter\nkey Enter\nkey Esc\nkey Alt+D\n"
+                                         "expect-pixel 40 240 6\nexit\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find(std::string("/") + name + ": "), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadFile("RO.EXP"), "old");
+    EXPECT_EQ(ReadFile("LINKED.EXP"), "old");
+    EXPECT_TRUE(fs::is_directory(dir_ / "FOLDER.EXP"));
+}
+
 // The reasons behind "Unable to save data." and "Error reading file." go to standard error.
 TEST_F(SpecialFilesRun, FailuresGiveTheirReasonOnStandardError) {
     MakeLodestarInMode(18);
