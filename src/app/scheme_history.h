@@ -32,7 +32,6 @@ public:
 
     bool Started() const { return !states_.empty(); }
     size_t Size() const { return states_.size(); }
-    size_t Position() const { return current_; }
 
 private:
     std::vector<SchemeState> states_;
