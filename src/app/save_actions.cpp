@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/display_cycle.h"
+#include "app/scheme_history.h"
 #include "platform/close_request.h"
 #include "platform/dos_file.h"
 #include "resources/file_parts.h"
@@ -44,6 +45,7 @@ int saveSettings() {
         return 0;
     }
     app.changed = 0;
+    app.history.MarkWritten({app.savedEntry.scheme, app.savedEntry.mode});
     if (outcome == resources::EntryWrite::AttributeNotRestored) {
         resources::reportFailure("make read-only again", kLibraryName, reason);
         showError(app.editorWindow, "Error", kNotReadOnly);

@@ -12,11 +12,11 @@ namespace app {
 
 namespace {
 
-// The saved settings as the editor would show them: 640x480x16 replaces some roles.
+// What the file holds, as the editor would show it: 640x480x16 replaces some roles.
 bool IsSavedState(const SchemeState& state) {
-    const AppState& app = TheAppState();
-    if (state.mode != app.savedEntry.mode) return false;
-    resources::ColorScheme saved = app.savedEntry.scheme;
+    const SchemeState& written = TheAppState().history.Written();
+    if (state.mode != written.mode) return false;
+    resources::ColorScheme saved = written.scheme;
     resources::ColorScheme shown = state.scheme;
     if (resources::IsSixteenColourMode(state.mode)) {
         resources::ApplySixteenColourReplacements(saved);
@@ -42,6 +42,7 @@ void Show(const SchemeState& state) {
 void SchemeHistory::Start(const SchemeState& state) {
     states_.assign(1, state);
     current_ = 0;
+    written_ = state;
 }
 
 bool SchemeHistory::Record(const SchemeState& state) {

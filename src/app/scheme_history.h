@@ -22,8 +22,12 @@ public:
     // Enough for a long session; the oldest states go first.
     static constexpr size_t kLimit = 1000;
 
-    // Forgets everything; state is where the history starts.
+    // Forgets everything; state is where the history starts, and what the file holds.
     void Start(const SchemeState& state);
+    // What the file holds after a save that worked; a failed save writes nothing, so it does not
+    // count, although the saved settings in memory take the scheme all the same.
+    void MarkWritten(const SchemeState& state) { written_ = state; }
+    const SchemeState& Written() const { return written_; }
     // Adds state after the current one unless it is the current one. False before Start.
     bool Record(const SchemeState& state);
     // The state before (after) the current one, which becomes current; null at either end.
@@ -36,6 +40,7 @@ public:
 private:
     std::vector<SchemeState> states_;
     size_t current_ = 0;
+    SchemeState written_;
 };
 
 // The live scheme and the mode it is about to be shown in.
@@ -45,7 +50,7 @@ SchemeState ShownState();
 void recordShownState();
 // Ctrl+Z and Alt+Backspace step back, Ctrl+Y and Shift+Alt+Backspace forward; the state is
 // shown at once, or the display restarts in its mode. `changed` then says whether it differs
-// from the saved settings.
+// from what the file holds.
 void editorUndoStep();
 
 }  // namespace app

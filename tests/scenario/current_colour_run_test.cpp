@@ -246,4 +246,20 @@ TEST_F(CurrentColourRun, AChangeAfterAnUndoDropsWhatWasUndone) {
     EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], 8);
 }
 
+// A save that failed wrote nothing: stepping back to the scheme it tried to write is still a
+// change, so leaving asks "Save Changed Data?" (the script then ends with the question up);
+// after a save that worked it is not.
+TEST_F(CurrentColourRun, UndoAndRedoKnowWhatTheFileHolds) {
+    MakeLodestarInMode(25);
+    const std::string backAndForth = "key Ctrl+Z\nkey Ctrl+Y\nexpect-pixel 60 240 150\n";
+    // Enter closes the "Unable to save data." box.
+    RunResult run = RunScript("fault open-write\nkey Alt+D\nkey Alt+S\nkey Enter\n" + backAndForth +
+                              "key Esc\npass 10\n");
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], 8);
+    run = RunScript("key Alt+D\nkey Alt+S\n" + backAndForth + "key Esc\npass 10\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(StoredSettings().scheme[ColorRole::Desktop], 150);
+}
+
 }  // namespace
