@@ -30,8 +30,8 @@ constexpr const char* kEditorTitle = "Chromat";
 // The role list shows its current item in the inactive-selection roles while unfocused.
 constexpr uint16_t kRoleListFlags = 4;
 
-// The Mode group: positions 0 to 5, three to a row.
-// The mode buttons, one for each mode after the 16-colour one, in the table's order.
+// The Mode group's buttons at positions 0 to 5, three to a row: one for each mode after the
+// 16-colour one, in the table's order.
 constexpr std::array<uint8_t, resources::kVideoModes.size() - 1> kModeTable = [] {
     std::array<uint8_t, resources::kVideoModes.size() - 1> modes{};
     for (size_t i = 0; i < modes.size(); ++i) modes[i] = resources::kVideoModes[i + 1].mode;
