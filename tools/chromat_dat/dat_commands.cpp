@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "output_file.h"
-#include "platform/palette.h"
 #include "project_assets.h"
 #include "resources/color_role.h"
 #include "resources/data_library.h"
@@ -16,6 +15,7 @@
 #include "resources/library_check.h"
 #include "resources/library_directory.h"
 #include "resources/library_entries.h"
+#include "resources/scheme_conversion.h"
 #include "resources/settings_entry.h"
 #include "settings_source.h"
 
@@ -24,6 +24,9 @@ namespace chromat_dat {
 namespace {
 
 using resources::DataLibrary;
+
+// A mode whose palette the built-in values index: 640x480x256.
+constexpr unsigned kBuiltInMode = 25;
 
 std::ostream& Error(std::ostream& err) {
     return err << "chromat-dat: ";
@@ -135,10 +138,9 @@ int CheckCommand(const std::string& file, std::ostream& out, std::ostream& err) 
 int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& err) {
     resources::SettingsEntry settings;
     settings.mode = mode;
-    // In the 64K modes the values are colours, not palette indices: the same colours then.
-    if (resources::IsDirectColourMode(mode)) {
-        for (uint16_t& value : settings.scheme.Values()) value = platform::VgaDefaultTo565(value);
-    }
+    // The built-in values are palette indices; another mode gets the same colours, as the
+    // editor's change of mode gives them.
+    settings.scheme = resources::SchemeForMode(settings.scheme, kBuiltInMode, mode);
     const auto vi = settings.ToBytes();
     resources::LibraryBuilder builder;
     builder.Add(resources::kSettingsEntryName, vi);
