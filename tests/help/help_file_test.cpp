@@ -155,6 +155,29 @@ TEST_F(HelpFileTest, APageShowsAtMost25Lines) {
     EXPECT_EQ(Lines(), std::vector<std::string>{"last"});
 }
 
+// Every page of the help file the program ships ends with its link to the contents, which a
+// page that grew past 25 lines loses first; the contents page itself must not fill them all.
+TEST_F(HelpFileTest, EveryShippedPageFitsWithItsLinks) {
+    const std::string shipped =
+        (std::filesystem::path(CHROMAT_EXE).parent_path() / "CHROMAT.HLP").string();
+    ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
+    int pages = 0;
+    for (int n = 0; n < 100; ++n) {
+        SCOPED_TRACE(n);
+        const int atEnd = help::loadPage(page_, shipped, n);
+        ASSERT_GT(page_.lineCount, 0);
+        if (n == 0) {
+            EXPECT_LT(page_.lineCount, HelpPage::kLines);
+        } else {
+            EXPECT_EQ(page_.links[page_.lineCount - 1].target, 100)
+                << page_.Line(page_.lineCount - 1);
+        }
+        ++pages;
+        if (atEnd != 0) break;
+    }
+    EXPECT_GT(pages, 10);
+}
+
 TEST_F(HelpFileTest, AMissingFileGivesEmptyPagesAndFindsNothing) {
     EXPECT_EQ(Load(0), 1);
     EXPECT_EQ(page_.lineCount, 0);
