@@ -11,6 +11,7 @@
 #include "platform/video_mode.h"
 #include "platform/whole_file.h"
 #include "resources/file_parts.h"
+#include "resources/scheme_conversion.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
@@ -132,6 +133,11 @@ void importSettings() {
     const bool known = resources::FindVideoModeEntry(record.mode).has_value();
     if (!known || record.mode == app.currentMode || app.currentMode == kSixteenColourMode ||
         record.mode == kSixteenColourMode) {
+        // Where the display keeps its mode, the file's colours come in its terms.
+        if (known) {
+            app.liveScheme() =
+                resources::SchemeForMode(record.scheme, record.mode, app.currentMode);
+        }
         if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
         if (app.editorWindow != nullptr) app.editorWindow->Draw();
     } else {

@@ -115,6 +115,39 @@ TEST_F(ModeFamilyRun, RevertAfterAChangeOfFamilyGivesBackTheSavedSchemeAndMode) 
     EXPECT_EQ(StoredSettings(), start);
 }
 
+// Where the display cannot take the file's mode (either of them is 640x480x16), the file's
+// colours become the display's own, as a change of mode would make them.
+TEST_F(ModeFamilyRun, ImportIntoADisplayThatKeepsItsModeConvertsAcrossFamilies) {
+    SettingsEntry direct;
+    direct.mode = 34;
+    direct.scheme = resources::SchemeForMode(VariedPaletteScheme().scheme, 25, 34);
+    direct.scheme[ColorRole::Desktop] = 0xF800;  // red: palette entry 4 in 16 colours
+    SettingsEntry sixteen;
+    sixteen.mode = 18;
+    sixteen.scheme[ColorRole::Desktop] = 3;
+    struct Case {
+        uint8_t display;
+        SettingsEntry file;
+        std::string shownDesktop;
+    };
+    for (const Case& c : {Case{18, direct, "AA0000"}, Case{34, sixteen, "00AAAC"}}) {
+        SCOPED_TRACE(int(c.display));
+        SettingsEntry start;
+        start.mode = c.display;
+        MakeLodestar("LODESTAR.DAT", "lodestar.str", start);
+        const auto bytes = c.file.ToBytes();
+        WriteFile("other.clr", std::string(bytes.begin(), bytes.end()));
+        const RunResult run = RunScript("key Alt+I\ntype \"other.clr\"\nkey Enter\nexpect-mode " +
+                                        std::to_string(c.display) + "\nexpect-rgb 40 240 " +
+                                        c.shownDesktop + "\n" + kSaveAndLeave);
+        ASSERT_EQ(run.status, 0) << run.err;
+        SettingsEntry expected;
+        expected.mode = c.display;
+        expected.scheme = resources::SchemeForMode(c.file.scheme, c.file.mode, c.display);
+        EXPECT_EQ(StoredSettings(), expected);
+    }
+}
+
 TEST_F(ModeFamilyRun, ImportAndTheSixteenColourHintTakeTheValuesAsTheyAre) {
     // An exported 64K scheme imported in a 256-colour mode: its values belong to its mode.
     SettingsEntry file;
