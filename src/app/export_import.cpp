@@ -130,18 +130,19 @@ void importSettings() {
     app.changed = 1;
     app.liveScheme() = record.scheme;
     // A mode byte that is no video mode cannot be started; the colours are taken as they are.
-    const bool known = resources::FindVideoModeEntry(record.mode).has_value();
-    if (!known || record.mode == app.currentMode || app.currentMode == kSixteenColourMode ||
-        record.mode == kSixteenColourMode) {
+    // Bytes below 18 are the 16-colour mode, as everywhere.
+    const uint8_t mode = resources::ModeToRun(record.mode);
+    const bool known = resources::FindVideoModeEntry(mode).has_value();
+    if (!known || mode == app.currentMode || app.currentMode == kSixteenColourMode ||
+        mode == kSixteenColourMode) {
         // Where the display keeps its mode, the file's colours come in its terms.
         if (known) {
-            app.liveScheme() =
-                resources::SchemeForMode(record.scheme, record.mode, app.currentMode);
+            app.liveScheme() = resources::SchemeForMode(record.scheme, mode, app.currentMode);
         }
         if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
         if (app.editorWindow != nullptr) app.editorWindow->Draw();
     } else {
-        app.pendingMode = record.mode;
+        app.pendingMode = mode;
     }
 }
 

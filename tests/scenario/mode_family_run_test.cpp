@@ -130,7 +130,11 @@ TEST_F(ModeFamilyRun, ImportIntoADisplayThatKeepsItsModeConvertsAcrossFamilies) 
         SettingsEntry file;
         std::string shownDesktop;
     };
-    for (const Case& c : {Case{18, direct, "AA0000"}, Case{34, sixteen, "00AAAC"}}) {
+    // A mode byte below 18 is the 16-colour mode too.
+    SettingsEntry belowSixteen = sixteen;
+    belowSixteen.mode = 5;
+    for (const Case& c : {Case{18, direct, "AA0000"}, Case{34, sixteen, "00AAAC"},
+                          Case{34, belowSixteen, "00AAAC"}}) {
         SCOPED_TRACE(int(c.display));
         SettingsEntry start;
         start.mode = c.display;
