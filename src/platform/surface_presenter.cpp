@@ -1,0 +1,106 @@
+#include "platform/surface_presenter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Writes count pixels, each scale times over.
+void Widen(const uint32_t* source, size_t count, int scale, uint32_t* out) {
+    if (scale == 1) {
+        std::memcpy(out, source, count * sizeof(uint32_t));
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        std::fill_n(out, scale, source[i]);
+        out += scale;
+    }
+}
+
+}  // namespace
+
+bool SurfacePresenter::Layout(int frameWidth, int frameHeight, int surfaceWidth,
+                              int surfaceHeight) {
+    if (frameWidth == frameWidth_ && frameHeight == frameHeight_ && surfaceWidth == surfaceWidth_ &&
+        surfaceHeight == surfaceHeight_) {
+        return false;
+    }
+    frameWidth_ = frameWidth;
+    frameHeight_ = frameHeight;
+    surfaceWidth_ = surfaceWidth;
+    surfaceHeight_ = surfaceHeight;
+    scale_ = std::max(std::min(surfaceWidth / frameWidth, surfaceHeight / frameHeight), 1);
+    left_ = std::max((surfaceWidth - frameWidth * scale_) / 2, 0);
+    top_ = std::max((surfaceHeight - frameHeight * scale_) / 2, 0);
+    // A window smaller than the frame (the window manager's choice) shows its top left part.
+    shownWidth_ = std::min(frameWidth, surfaceWidth / scale_);
+    shownHeight_ = std::min(frameHeight, surfaceHeight / scale_);
+    return true;
+}
+
+void SurfacePresenter::Show(const Frame& frame, const ClipRect& area, bool whole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || frame.width <= 0 || frame.height <= 0) return;
+    whole = Layout(frame.width, frame.height, surface->w, surface->h) || whole;
+    const ClipRect shown =
+        Intersect(whole ? ClipRect{0, frame.width - 1, 0, frame.height - 1} : area,
+                  {0, shownWidth_ - 1, 0, shownHeight_ - 1});
+    if (shown.Empty() && !whole) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const Uint32 format = surface->format->format;
+    // The window's pixels are most often 0x00RRGGBB words, the frame's layout, so rows are
+    // widened straight into them.
+    const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    const size_t count = shown.Empty() ? 0 : static_cast<size_t>(shown.x2 - shown.x1 + 1);
+    const size_t scaledWidth = count * scale_;
+    if (!direct) row_.resize(scaledWidth);
+    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    for (int y = shown.y1; y <= shown.y2 && count > 0; ++y) {
+        uint8_t* out = pixels + static_cast<size_t>(top_ + y * scale_) * surface->pitch +
+                       static_cast<size_t>(left_ + shown.x1 * scale_) * bytesPerPixel;
+        const uint32_t* source =
+            frame.pixels.data() + static_cast<size_t>(y) * frame.width + shown.x1;
+        if (direct) {
+            Widen(source, count, scale_, reinterpret_cast<uint32_t*>(out));
+        } else {
+            Widen(source, count, scale_, row_.data());
+            SDL_ConvertPixels(static_cast<int>(scaledWidth), 1, SDL_PIXELFORMAT_ARGB8888,
+                              row_.data(), static_cast<int>(scaledWidth * sizeof(uint32_t)), format,
+                              out, surface->pitch);
+        }
+        for (int copy = 1; copy < scale_; ++copy) {
+            std::memcpy(out + static_cast<size_t>(copy) * surface->pitch, out,
+                        scaledWidth * bytesPerPixel);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    const SDL_Rect rect{left_ + shown.x1 * scale_, top_ + shown.y1 * scale_,
+                        static_cast<int>(scaledWidth), (shown.y2 - shown.y1 + 1) * scale_};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+void SurfacePresenter::ToFrame(int& x, int& y) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    // Window points to surface pixels (they differ on a high-density display), then to the
+    // frame's pixels; positions over the border fall outside the frame.
+    const auto toFrame = [this](int point, int points, int pixels, int start) {
+        const int pixel = static_cast<int>(static_cast<int64_t>(point) * pixels / points) - start;
+        return pixel < 0 ? -1 - (-1 - pixel) / scale_ : pixel / scale_;
+    };
+    x = toFrame(x, width, surfaceWidth_, left_);
+    y = toFrame(y, height, surfaceHeight_, top_);
+}
+
+}  // namespace platform
