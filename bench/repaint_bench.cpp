@@ -72,6 +72,21 @@ void BM_MemsetScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_MemsetScreen)->Arg(25)->Arg(36);
 
+// The anchor of a mode switch in the window: the rebuild's own work, from the end of one display
+// cycle to the editor drawn in the next mode (640 x 480 x 256 and 800 x 600 x 256 in turn).
+void BM_ModeSwitch(benchmark::State& state) {
+    Display display(25);
+    app::AppState& app = app::TheAppState();
+    for (auto _ : state) {
+        app::endDisplay();
+        app.currentMode = app.currentMode == 25 ? 26 : 25;
+        app::startDisplay();
+        benchmark::ClobberMemory();
+    }
+    state.counters["ready"] = display.Ready() ? 1 : 0;
+}
+BENCHMARK(BM_ModeSwitch)->Unit(benchmark::kMicrosecond);
+
 // 8192 vertical lines of 8 pixels, each in its own colour.
 void BM_ColourField(benchmark::State& state) {
     Display display(36);

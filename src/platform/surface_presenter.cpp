@@ -9,15 +9,40 @@ namespace platform {
 
 namespace {
 
+template <int kScale>
+void WidenBy(const uint32_t* source, size_t count, uint32_t* out) {
+    for (size_t i = 0; i < count; ++i) {
+        for (int copy = 0; copy < kScale; ++copy) out[i * kScale + copy] = source[i];
+    }
+}
+
 // Writes count pixels, each scale times over.
 void Widen(const uint32_t* source, size_t count, int scale, uint32_t* out) {
-    if (scale == 1) {
-        std::memcpy(out, source, count * sizeof(uint32_t));
-        return;
+    switch (scale) {
+        case 1:
+            std::memcpy(out, source, count * sizeof(uint32_t));
+            return;
+        case 2:
+            WidenBy<2>(source, count, out);
+            return;
+        case 3:
+            WidenBy<3>(source, count, out);
+            return;
+        default:
+            for (size_t i = 0; i < count; ++i) std::fill_n(out + i * scale, scale, source[i]);
     }
-    for (size_t i = 0; i < count; ++i) {
-        std::fill_n(out, scale, source[i]);
-        out += scale;
+}
+
+// Blackens the surface around the frame's place.
+void FillBorder(SDL_Surface* surface, const SDL_Rect& frame) {
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    const int right = frame.x + frame.w, bottom = frame.y + frame.h;
+    const SDL_Rect strips[] = {{0, 0, surface->w, frame.y},
+                               {0, bottom, surface->w, surface->h - bottom},
+                               {0, frame.y, frame.x, frame.h},
+                               {right, frame.y, surface->w - right, frame.h}};
+    for (const SDL_Rect& strip : strips) {
+        if (strip.w > 0 && strip.h > 0) SDL_FillRect(surface, &strip, black);
     }
 }
 
@@ -51,7 +76,9 @@ void SurfacePresenter::Show(const Frame& frame, const ClipRect& area, bool whole
                   {0, shownWidth_ - 1, 0, shownHeight_ - 1});
     if (shown.Empty() && !whole) return;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (whole) {
+        FillBorder(surface, {left_, top_, shownWidth_ * scale_, shownHeight_ * scale_});
+    }
     const Uint32 format = surface->format->format;
     // The window's pixels are most often 0x00RRGGBB words, the frame's layout, so rows are
     // widened straight into them.
