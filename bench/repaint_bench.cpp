@@ -97,7 +97,36 @@ void BM_ColourField(benchmark::State& state) {
 }
 BENCHMARK(BM_ColourField);
 
-// The anchor of the colour field: the same 256 x 256 pixels in one FillRect.
+// The anchor of the colour field: the same values computed and stored into the screen by a bare
+// loop, row by row, with no kit call.
+void BM_ColourFieldBareLoop(benchmark::State& state) {
+    Display display(36);
+    platform::Screen& screen = platform::TheScreen();
+    for (auto _ : state) {
+        int green = 0, step = 4;
+        for (int band = 0; band < app::kColourFieldSize; band += 8) {
+            uint16_t* first = screen.Row(100 + band) + 100;
+            for (int column = 0; column < app::kColourFieldSize; ++column) {
+                first[column] =
+                    platform::Pack565(static_cast<uint8_t>(column), static_cast<uint8_t>(green),
+                                      static_cast<uint8_t>(band));
+                green += step;
+                if (green < 0 || green > 255) {
+                    step = -step;
+                    green += step;
+                }
+            }
+            for (int y = 1; y < 8; ++y) {
+                std::memcpy(screen.Row(100 + band + y) + 100, first,
+                            app::kColourFieldSize * sizeof(uint16_t));
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ColourFieldBareLoop);
+
+// The same 256 x 256 pixels in one FillRect.
 void BM_FillRect256(benchmark::State& state) {
     Display display(36);
     unsigned colour = 0;

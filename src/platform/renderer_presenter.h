@@ -21,7 +21,7 @@ public:
 
     void Show(const Frame& frame, const ClipRect& area, bool whole) override;
     // SDL itself maps the pointer's events to the renderer's logical size.
-    void ToFrame(int&, int&) const override {}
+    void ToFrame(int, int, int&, int&) const override {}
 
 private:
     explicit RendererPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}

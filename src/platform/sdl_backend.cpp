@@ -274,7 +274,9 @@ void SdlBackend::Present() {
 }
 
 void SdlBackend::MovePointer(int x, int y) {
-    presenter_->ToFrame(x, y);
+    int width = 0, height = 0;
+    FrameSize(width, height);
+    presenter_->ToFrame(width, height, x, y);
     TheMouse().MoveTo(x, y);
 }
 

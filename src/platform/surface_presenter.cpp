@@ -48,36 +48,36 @@ void FillBorder(SDL_Surface* surface, const SDL_Rect& frame) {
 
 }  // namespace
 
-bool SurfacePresenter::Layout(int frameWidth, int frameHeight, int surfaceWidth,
-                              int surfaceHeight) {
-    if (frameWidth == frameWidth_ && frameHeight == frameHeight_ && surfaceWidth == surfaceWidth_ &&
-        surfaceHeight == surfaceHeight_) {
-        return false;
-    }
-    frameWidth_ = frameWidth;
-    frameHeight_ = frameHeight;
-    surfaceWidth_ = surfaceWidth;
-    surfaceHeight_ = surfaceHeight;
-    scale_ = std::max(std::min(surfaceWidth / frameWidth, surfaceHeight / frameHeight), 1);
-    left_ = std::max((surfaceWidth - frameWidth * scale_) / 2, 0);
-    top_ = std::max((surfaceHeight - frameHeight * scale_) / 2, 0);
-    // A window smaller than the frame (the window manager's choice) shows its top left part.
-    shownWidth_ = std::min(frameWidth, surfaceWidth / scale_);
-    shownHeight_ = std::min(frameHeight, surfaceHeight / scale_);
-    return true;
+SurfacePresenter::Layout::Layout(int frameWidth, int frameHeight, int surfaceWidth,
+                                 int surfaceHeight)
+    : frameWidth(frameWidth),
+      frameHeight(frameHeight),
+      surfaceWidth(surfaceWidth),
+      surfaceHeight(surfaceHeight) {
+    scale = frameWidth > 0 && frameHeight > 0
+                ? std::max(std::min(surfaceWidth / frameWidth, surfaceHeight / frameHeight), 1)
+                : 1;
+    left = std::max((surfaceWidth - frameWidth * scale) / 2, 0);
+    top = std::max((surfaceHeight - frameHeight * scale) / 2, 0);
+    shownWidth = std::min(frameWidth, surfaceWidth / scale);
+    shownHeight = std::min(frameHeight, surfaceHeight / scale);
 }
 
 void SurfacePresenter::Show(const Frame& frame, const ClipRect& area, bool whole) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || frame.width <= 0 || frame.height <= 0) return;
-    whole = Layout(frame.width, frame.height, surface->w, surface->h) || whole;
+    const Layout layout(frame.width, frame.height, surface->w, surface->h);
+    whole = whole || !(layout == layout_);
+    layout_ = layout;
+    const int scale = layout.scale;
     const ClipRect shown =
         Intersect(whole ? ClipRect{0, frame.width - 1, 0, frame.height - 1} : area,
-                  {0, shownWidth_ - 1, 0, shownHeight_ - 1});
+                  {0, layout.shownWidth - 1, 0, layout.shownHeight - 1});
     if (shown.Empty() && !whole) return;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     if (whole) {
-        FillBorder(surface, {left_, top_, shownWidth_ * scale_, shownHeight_ * scale_});
+        FillBorder(surface, {layout.left, layout.top, layout.shownWidth * scale,
+                             layout.shownHeight * scale});
     }
     const Uint32 format = surface->format->format;
     // The window's pixels are most often 0x00RRGGBB words, the frame's layout, so rows are
@@ -85,23 +85,23 @@ void SurfacePresenter::Show(const Frame& frame, const ClipRect& area, bool whole
     const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
     const int bytesPerPixel = surface->format->BytesPerPixel;
     const size_t count = shown.Empty() ? 0 : static_cast<size_t>(shown.x2 - shown.x1 + 1);
-    const size_t scaledWidth = count * scale_;
+    const size_t scaledWidth = count * scale;
     if (!direct) row_.resize(scaledWidth);
     auto* pixels = static_cast<uint8_t*>(surface->pixels);
     for (int y = shown.y1; y <= shown.y2 && count > 0; ++y) {
-        uint8_t* out = pixels + static_cast<size_t>(top_ + y * scale_) * surface->pitch +
-                       static_cast<size_t>(left_ + shown.x1 * scale_) * bytesPerPixel;
+        uint8_t* out = pixels + static_cast<size_t>(layout.top + y * scale) * surface->pitch +
+                       static_cast<size_t>(layout.left + shown.x1 * scale) * bytesPerPixel;
         const uint32_t* source =
             frame.pixels.data() + static_cast<size_t>(y) * frame.width + shown.x1;
         if (direct) {
-            Widen(source, count, scale_, reinterpret_cast<uint32_t*>(out));
+            Widen(source, count, scale, reinterpret_cast<uint32_t*>(out));
         } else {
-            Widen(source, count, scale_, row_.data());
+            Widen(source, count, scale, row_.data());
             SDL_ConvertPixels(static_cast<int>(scaledWidth), 1, SDL_PIXELFORMAT_ARGB8888,
                               row_.data(), static_cast<int>(scaledWidth * sizeof(uint32_t)), format,
                               out, surface->pitch);
         }
-        for (int copy = 1; copy < scale_; ++copy) {
+        for (int copy = 1; copy < scale; ++copy) {
             std::memcpy(out + static_cast<size_t>(copy) * surface->pitch, out,
                         scaledWidth * bytesPerPixel);
         }
@@ -111,23 +111,25 @@ void SurfacePresenter::Show(const Frame& frame, const ClipRect& area, bool whole
         SDL_UpdateWindowSurface(window_);
         return;
     }
-    const SDL_Rect rect{left_ + shown.x1 * scale_, top_ + shown.y1 * scale_,
-                        static_cast<int>(scaledWidth), (shown.y2 - shown.y1 + 1) * scale_};
+    const SDL_Rect rect{layout.left + shown.x1 * scale, layout.top + shown.y1 * scale,
+                        static_cast<int>(scaledWidth), (shown.y2 - shown.y1 + 1) * scale};
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
-void SurfacePresenter::ToFrame(int& x, int& y) const {
-    int width = 0, height = 0;
+void SurfacePresenter::ToFrame(int frameWidth, int frameHeight, int& x, int& y) const {
+    int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
     SDL_GetWindowSize(window_, &width, &height);
+    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
     if (width <= 0 || height <= 0) return;
-    // Window points to surface pixels (they differ on a high-density display), then to the
-    // frame's pixels; positions over the border fall outside the frame.
-    const auto toFrame = [this](int point, int points, int pixels, int start) {
+    const Layout layout(frameWidth, frameHeight, pixelWidth, pixelHeight);
+    // Window points to pixels (they differ on a high-density display), then to the frame's
+    // pixels; positions over the border fall outside the frame.
+    const auto toFrame = [&layout](int point, int points, int pixels, int start) {
         const int pixel = static_cast<int>(static_cast<int64_t>(point) * pixels / points) - start;
-        return pixel < 0 ? -1 - (-1 - pixel) / scale_ : pixel / scale_;
+        return pixel < 0 ? -1 - (-1 - pixel) / layout.scale : pixel / layout.scale;
     };
-    x = toFrame(x, width, surfaceWidth_, left_);
-    y = toFrame(y, height, surfaceHeight_, top_);
+    x = toFrame(x, width, pixelWidth, layout.left);
+    y = toFrame(y, height, pixelHeight, layout.top);
 }
 
 }  // namespace platform

@@ -16,19 +16,25 @@ public:
     explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
 
     void Show(const Frame& frame, const ClipRect& area, bool whole) override;
-    void ToFrame(int& x, int& y) const override;
+    void ToFrame(int frameWidth, int frameHeight, int& x, int& y) const override;
 
 private:
-    // Fits the frame into a surface of the given size; false when nothing changed.
-    bool Layout(int frameWidth, int frameHeight, int surfaceWidth, int surfaceHeight);
+    // Where a frame goes in a surface: the largest whole scale at which it fits (at least 1),
+    // centred; a surface smaller than the frame (the window manager's choice) shows its top
+    // left part.
+    struct Layout {
+        Layout(int frameWidth, int frameHeight, int surfaceWidth, int surfaceHeight);
+        bool operator==(const Layout&) const = default;
+
+        int frameWidth, frameHeight, surfaceWidth, surfaceHeight;
+        int scale;
+        int left, top;                // where the frame starts in the surface
+        int shownWidth, shownHeight;  // the frame pixels that fit in the surface
+    };
 
     SDL_Window* window_;
-    int frameWidth_ = 0, frameHeight_ = 0;
-    int surfaceWidth_ = 0, surfaceHeight_ = 0;
-    int scale_ = 1;
-    int left_ = 0, top_ = 0;                // where the frame starts in the surface
-    int shownWidth_ = 0, shownHeight_ = 0;  // the frame pixels that fit in the surface
-    std::vector<uint32_t> row_;             // a scaled row, for surfaces of another pixel format
+    Layout layout_{0, 0, 0, 0};
+    std::vector<uint32_t> row_;  // a scaled row, for surfaces of another pixel format
 };
 
 }  // namespace platform

@@ -18,9 +18,9 @@ public:
     // Shows the pixels of area (within the frame). whole shows every pixel and the border too,
     // as after a resize, an expose or a frame of another size.
     virtual void Show(const Frame& frame, const ClipRect& area, bool whole) = 0;
-    // Turns the system pointer's window position into frame pixels; they may lie outside the
-    // frame, over the border.
-    virtual void ToFrame(int& x, int& y) const = 0;
+    // Turns the system pointer's window position into pixels of a frame of the given size as
+    // the window shows it now; they may lie outside the frame, over the border.
+    virtual void ToFrame(int frameWidth, int frameHeight, int& x, int& y) const = 0;
 };
 
 // Draws through the GPU where the window's display has one, and into the window's own pixels
