@@ -76,6 +76,10 @@ BENCHMARK(BM_MemsetScreen)->Arg(25)->Arg(36);
 // cycle to the editor drawn in the next mode (640 x 480 x 256 and 800 x 600 x 256 in turn).
 void BM_ModeSwitch(benchmark::State& state) {
     Display display(25);
+    if (!display.Ready()) {
+        state.SkipWithError("no editor on the library");
+        return;
+    }
     app::AppState& app = app::TheAppState();
     for (auto _ : state) {
         app::endDisplay();
@@ -83,7 +87,6 @@ void BM_ModeSwitch(benchmark::State& state) {
         app::startDisplay();
         benchmark::ClobberMemory();
     }
-    state.counters["ready"] = display.Ready() ? 1 : 0;
 }
 BENCHMARK(BM_ModeSwitch)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,10 @@
 #   and how many times the window was resized for it (median of RUNS);
 # - per state (editor, colour dialog, help, error screen; the bare window beside them): wake-ups
 #   a second (context switches of all the process's threads) and CPU (scheduler run time) over
-#   SECONDS (default 10, from $SECONDS_PER_STATE), and the peak resident memory so far.
+#   SECONDS (default 10, from $SECONDS_PER_STATE), and the peak resident memory so far;
+# - the cost of a frame of a one-row change and of a full change at scales 1 to 3
+#   (chromat_bench's BM_WindowFrame, on a larger screen of its own) beside the bare upload of
+#   the same rectangle (BM_BareWindowUpload), medians of 5.
 set -euo pipefail
 
 if [[ $# -lt 1 || $# -gt 2 ]]; then
@@ -186,3 +189,30 @@ launch "$work/broken" '^Chromat$' "$build/chromat"
 measure "error screen"
 stop "$app_pid"
 app_pid=
+stop "$xvfb_pid"
+
+# Frames at scale 3 need a screen of 1920 x 1440.
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display2" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display2 ]] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$work/display2")"
+"$build/chromat_bench" --benchmark_filter='WindowFrame|BareWindowUpload' \
+    --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | awk -F, '
+    $1 ~ /_median"?$/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); t[name] = $3 }
+    END {
+        for (rows = 1; rows <= 480; rows += 479) {
+            for (scale = 1; scale <= 3; ++scale) {
+                now = t["BM_WindowFrame/0/" scale "/" rows]
+                before = t["BM_WindowFrame/1/" scale "/" rows]
+                bare = t["BM_BareWindowUpload/" scale "/" rows]
+                printf "frame of %s at scale %d: %7.1f us, bare upload %7.1f us: %5.2f x", \
+                       rows == 1 ? "a one-row change" : "a full change  ", scale, now, bare, \
+                       now / bare
+                printf " (whole texture through SDL'"'"'s renderer: %7.1f us)\n", before
+            }
+        }
+    }'
