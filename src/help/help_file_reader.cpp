@@ -172,7 +172,7 @@ uint32_t HelpFileReader::SkipTo(uint8_t stop) {
     });
 }
 
-int HelpFileReader::Get() {
+int HelpFileReader::GetSlowly() {
     int c = pending_;
     pending_ = kNoByte;
     if (c == kNoByte) c = NextByte();
