@@ -15,8 +15,6 @@ namespace help {
 
 namespace {
 
-constexpr int kNoByte = -2;
-
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 using Stops4 = std::array<uint8_t, 4>;
 

@@ -26,7 +26,8 @@ public:
     // The next character (0 to 255), or kEnd at the end of the file or on a read error. Inline
     // for the plain byte in the buffer, since a search reads one at every stop.
     int Get() {
-        if (pending_ == -2 && next_ < filled_ && buffer_[next_] != '\r') return buffer_[next_++];
+        if (pending_ == kNoByte && next_ < filled_ && buffer_[next_] != '\r')
+            return buffer_[next_++];
         return GetSlowly();
     }
 
@@ -53,8 +54,9 @@ private:
     int filled_ = 0;
     int next_ = 0;
     bool ended_ = false;
-    // A byte read ahead to see whether a CR was followed by LF; -2 = none.
-    int pending_ = -2;
+    static constexpr int kNoByte = -2;
+    // A byte read ahead to see whether a CR was followed by LF, or kNoByte.
+    int pending_ = kNoByte;
 };
 
 }  // namespace help
