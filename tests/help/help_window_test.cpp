@@ -163,11 +163,10 @@ TEST_F(HelpWindowTest, LinkBoxesStartAtTheViewOrAreCentredOnTheWindow) {
 
 TEST_F(HelpWindowTest, TheTextAreaIsSunkenInTheChildWindowColours) {
     using resources::ColorRole;
-    resources::ColorScheme& scheme = resources::TheLiveScheme();
-    scheme[ColorRole::ChildWindow] = 14;
-    scheme[ColorRole::InputShadowOne] = 5;
-    scheme[ColorRole::InputHighlight] = 13;
-    scheme[ColorRole::ChildWindowText] = 4;
+    UseColours({{ColorRole::ChildWindow, 14},
+                {ColorRole::InputShadowOne, 5},
+                {ColorRole::InputHighlight, 13},
+                {ColorRole::ChildWindowText, 4}});
     help_->Draw();
     const int left = help_->x + 6;
     const int right = help_->x + help_->width - 6;

@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/bios_keys.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "resources/color_role.h"
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
@@ -99,6 +103,13 @@ inline constexpr unsigned kShadowTwo = 1;
 inline constexpr unsigned kText = 4;
 inline constexpr unsigned kWindow = 11;
 inline constexpr unsigned kDialog = 3;
+
+// Gives each role its colour in the live scheme.
+inline void UseColours(std::initializer_list<std::pair<resources::ColorRole, unsigned>> colours) {
+    for (const auto& [role, colour] : colours) {
+        resources::TheLiveScheme()[role] = static_cast<uint16_t>(colour);
+    }
+}
 
 // A rectangle of screen cells, inclusive; empty until a cell is added.
 struct Box {
@@ -207,14 +218,13 @@ protected:
 
     static void UseDistinctColours() {
         using resources::ColorRole;
-        resources::ColorScheme& s = resources::TheLiveScheme();
-        s[ColorRole::Control] = kFace;
-        s[ColorRole::ControlHighlight] = kHighlight;
-        s[ColorRole::ControlShadowOne] = kShadowOne;
-        s[ColorRole::ControlShadowTwo] = kShadowTwo;
-        s[ColorRole::ControlText] = kText;
-        s[ColorRole::ChildWindow] = kWindow;
-        s[ColorRole::Dialog] = kDialog;
+        UseColours({{ColorRole::Control, kFace},
+                    {ColorRole::ControlHighlight, kHighlight},
+                    {ColorRole::ControlShadowOne, kShadowOne},
+                    {ColorRole::ControlShadowTwo, kShadowTwo},
+                    {ColorRole::ControlText, kText},
+                    {ColorRole::ChildWindow, kWindow},
+                    {ColorRole::Dialog, kDialog}});
     }
     static const std::map<char, unsigned>& Legend() {
         static const std::map<char, unsigned> legend = {

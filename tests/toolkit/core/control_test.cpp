@@ -398,12 +398,11 @@ protected:
         EnterMode(18);
         // Without a session selecting the interface font keeps this one current.
         ASSERT_NE(resources::TheFontRegistry().registerFont(font_.data(), font_.size()), 0);
-        resources::ColorScheme& scheme = resources::TheLiveScheme();
-        scheme[ColorRole::Desktop] = kDesktop;
-        scheme[ColorRole::ControlText] = kText;
-        scheme[ColorRole::ControlShadowTwo] = kFocus;
-        scheme[ColorRole::ControlHighlight] = kHighlight;
-        scheme[ColorRole::ControlShadowOne] = kShadow;
+        UseColours({{ColorRole::Desktop, kDesktop},
+                    {ColorRole::ControlText, kText},
+                    {ColorRole::ControlShadowTwo, kFocus},
+                    {ColorRole::ControlHighlight, kHighlight},
+                    {ColorRole::ControlShadowOne, kShadow}});
         Paint();
     }
 

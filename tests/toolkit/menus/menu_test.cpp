@@ -41,14 +41,13 @@ protected:
     void SetUp() override {
         FrameSessionTest::SetUp();
         UseDistinctFrameColours();
-        resources::ColorScheme& s = resources::TheLiveScheme();
-        s[ColorRole::Menu] = kMenu;
-        s[ColorRole::MenuHighlight] = kMenuHighlight;
-        s[ColorRole::MenuShadowInactiveText] = kMenuShadow;
-        s[ColorRole::MenuText] = kMenuText;
-        s[ColorRole::MenuSelectionBar] = kSelectionBar;
-        s[ColorRole::MenuSelectionBarText] = kSelectionBarText;
-        s[ColorRole::ControlShadowTwo] = kCheckMark;
+        UseColours({{ColorRole::Menu, kMenu},
+                    {ColorRole::MenuHighlight, kMenuHighlight},
+                    {ColorRole::MenuShadowInactiveText, kMenuShadow},
+                    {ColorRole::MenuText, kMenuText},
+                    {ColorRole::MenuSelectionBar, kSelectionBar},
+                    {ColorRole::MenuSelectionBarText, kSelectionBarText},
+                    {ColorRole::ControlShadowTwo, kCheckMark}});
         MenuMode = 0;
     }
     void TearDown() override {
