@@ -128,16 +128,7 @@ inline std::ostream& operator<<(std::ostream& out, const Box& b) {
 // drives the controls as a user does, one pass of the application's loop per input, and reads
 // the screen back.
 class ToolkitTest : public KitTest {
-protected:
-    void SetUp() override {
-        KitTest::SetUp();
-        ResetToolkit();
-    }
-    void TearDown() override {
-        ResetToolkit();
-        KitTest::TearDown();
-    }
-
+public:
     // The start state of every module above the platform.
     static void ResetToolkit() {
         toolkit::ResetScreenSession();
@@ -147,6 +138,16 @@ protected:
         toolkit::ResetEventPump();
         toolkit::ResetControlIds();
         toolkit::ResetScrollRepeat();
+    }
+
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        ResetToolkit();
+    }
+    void TearDown() override {
+        ResetToolkit();
+        KitTest::TearDown();
     }
 
     static toolkit::EventRecord& Record() { return toolkit::TheEventRecord(); }
