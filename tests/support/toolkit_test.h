@@ -212,9 +212,10 @@ protected:
         Pass();
     }
     // Moves the virtual clock on, so that the next click is no double click.
-    static void Wait(int ticks) {
-        auto& backend = static_cast<platform::IdleBackend&>(platform::TheBackend());
-        backend.SetTicks(backend.ClockTicks() + ticks);
+    static void Wait(int ticks) { SetTicks(platform::TheBackend().ClockTicks() + ticks); }
+    // Sets the virtual clock.
+    static void SetTicks(int32_t ticks) {
+        static_cast<platform::IdleBackend&>(platform::TheBackend()).SetTicks(ticks);
     }
 
     static void UseDistinctColours() {

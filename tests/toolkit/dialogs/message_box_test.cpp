@@ -67,12 +67,9 @@ protected:
         Press(key);
         return box.GetResult();
     }
+    // A click in the middle of the control, straight after what came before.
     int Click(const toolkit::Control& c, MessageBox& box) {
-        MouseTo(c.x + c.width / 2, c.y + c.height / 2);
-        Button(true);
-        Pass();
-        Button(false);
-        Pass();
+        ToolkitTest::Click(c.x + c.width / 2, c.y + c.height / 2, 0);
         return box.GetResult();
     }
 

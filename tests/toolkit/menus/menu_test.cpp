@@ -369,7 +369,7 @@ TEST_F(MenuTest, EnterOnATitleOpensAndEnterOnAnEntryChoosesIt) {
 
 TEST_F(MenuTest, PressDragReleaseChoosesTheEntryUnderThePointer) {
     MakeFixtureMenus();
-    platform::TheMouse().MoveTo(file->x + 3, file->y + 3);
+    MouseTo(file->x + 3, file->y + 3);
     Button(true);
     Pass();
     ASSERT_TRUE(fileMenu->open);
@@ -416,7 +416,7 @@ TEST_F(MenuTest, TheButtonGoesDownOnTheTitleAndTheReleaseDecides) {
           Case{"back on the title", 0, -1, "", true}}) {
         SCOPED_TRACE(c.where);
         MakeFixtureMenus();
-        platform::TheMouse().MoveTo(file->x + 3, file->y + 3);
+        MouseTo(file->x + 3, file->y + 3);
         Button(true);
         Pass();
         MouseTo(open->x + 10, open->y + 3);

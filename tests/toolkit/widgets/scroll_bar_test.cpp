@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/backend.h"
 #include "tests/support/widget_test.h"
 
 namespace {
@@ -12,10 +11,6 @@ using toolkit::ScrollBar;
 using toolkit::ScrollTrack;
 
 constexpr unsigned kTrackBackground = 3;
-
-void SetTicks(int32_t ticks) {
-    static_cast<platform::IdleBackend&>(platform::TheBackend()).SetTicks(ticks);
-}
 
 // The arithmetic of a track alone: the sizes a scroll bar gives it, the range, the thumb.
 struct RangeCase {
