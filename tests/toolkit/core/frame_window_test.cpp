@@ -57,11 +57,7 @@ protected:
 
     // How many pixels of the rectangle have the colour.
     static int Count(Rect r, unsigned colour) {
-        int n = 0;
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            for (int x = r.x; x < r.x + r.width; ++x) n += Cell(x, y) == colour ? 1 : 0;
-        }
-        return n;
+        return ToolkitTest::Count(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1, colour);
     }
 
     static Rect TitleOf(const FrameWindow& f) {

@@ -448,21 +448,12 @@ TEST_F(DemoMessageBoxTest, TheExportBoxAsDrawn) {
     EXPECT_EQ(Cell(owner.titleBar.x + 1, owner.titleBar.y + 1),
               scheme[ColorRole::InactiveTitleBar]);
     // The icon drew something other than the dialog's background in its 32 x 32 square.
-    int iconPixels = 0;
-    for (int y = box->icon->y; y < box->icon->y + 32; ++y) {
-        for (int x = box->icon->x; x < box->icon->x + 32; ++x) {
-            iconPixels += Cell(x, y) != scheme[ColorRole::Dialog];
-        }
-    }
-    EXPECT_GT(iconPixels, 0);
+    const int iconX = box->icon->x, iconY = box->icon->y;
+    EXPECT_LT(Count(iconX, iconY, iconX + 31, iconY + 31, scheme[ColorRole::Dialog]), 32 * 32);
     // The prompt's line lies between its top and the input line.
-    int textPixels = 0;
-    for (int y = box->text->y; y < box->input->y; ++y) {
-        for (int x = box->text->x; x < box->input->x + box->input->width; ++x) {
-            textPixels += Cell(x, y) == scheme[ColorRole::DialogText];
-        }
-    }
-    EXPECT_GT(textPixels, 0);
+    EXPECT_GT(Count(box->text->x, box->text->y, box->input->x + box->input->width - 1,
+                    box->input->y - 1, scheme[ColorRole::DialogText]),
+              0);
 
     box->Hide();
     delete box;
