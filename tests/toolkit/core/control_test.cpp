@@ -506,11 +506,7 @@ TEST_F(DrawCaptionTest, TheBackgroundIsTheParentsAndANullCaptionDrawsNothing) {
 TEST_F(DrawCaptionTest, CheckMarkIsThreePixelsThickInItsCell) {
     toolkit::paint::CheckMark(20, 30, 12);
     EXPECT_EQ(Around(12), (Box{23, 29, 33, 39}));
-    int painted = 0;
-    for (int y = 30; y < 40; ++y) {
-        for (int x = 20; x < 30; ++x) painted += Cell(x, y) == 12;
-    }
-    EXPECT_EQ(painted, 21);
+    EXPECT_EQ(Count(20, 30, 29, 39, 12), 21);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(Cell(23, 36 + k), 12u);
         for (int step = 0; step <= 4; ++step) EXPECT_EQ(Cell(25 + step, 37 + k - step), 12u);
