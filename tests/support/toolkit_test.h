@@ -235,8 +235,9 @@ protected:
         return legend;
     }
 
-    static void ClearScreen() {
-        kit::SetColour(kBackground);
+    // Fills the 640 x 480 screen with the colour, by default the erased screen's.
+    static void ClearScreen(unsigned colour = kBackground) {
+        kit::SetColour(colour);
         kit::FillRect(0, 639, 0, 479);
     }
     // The screen from (x, y) on matches the picture, one letter per pixel, read through the

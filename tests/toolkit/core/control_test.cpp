@@ -406,10 +406,7 @@ protected:
         Paint();
     }
 
-    static void Paint() {
-        kit::SetColour(kScreen);
-        kit::FillRect(0, 639, 0, 479);
-    }
+    static void Paint() { ClearScreen(kScreen); }
 
     struct Box {
         int left = 640, right = -1, top = 480, bottom = -1;

@@ -137,8 +137,7 @@ TEST_F(DragTest, TheOutlineFollowsTheMouseClampedAndTheReleaseMovesEverything) {
 
     // What the drag left is exactly what a fresh redraw from the top shows.
     const Pixels afterDrag = Snapshot();
-    kit::SetColour(9);
-    kit::FillRect(0, 639, 0, 479);
+    ClearScreen(9);
     owner->RedrawFromTop();
     EXPECT_TRUE(afterDrag == Snapshot());
 }
@@ -358,8 +357,7 @@ TEST_F(FrameTest, ARedrawFromTopDrawsOpenOwnedFramesInCreationOrder) {
     auto* d2 = new PaintedFrame(&owner, 200, 200, 200, 200, 4);
     new PaintedFrame(&owner, 0, 0, 60, 60, 6);  // never shown
     for (FrameWindow* f : std::vector<FrameWindow*>{&owner, d1, d1a, d2}) f->Show();
-    kit::SetColour(9);
-    kit::FillRect(0, 639, 0, 479);
+    ClearScreen(9);
     d1a->RedrawFromTop();
     const struct {
         int x, y;

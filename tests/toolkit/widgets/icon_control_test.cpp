@@ -22,8 +22,7 @@ protected:
         ToolkitTest::SetUp();
         session_ = std::make_unique<LibrarySession>(
             18, std::map<std::string, std::vector<uint8_t>>{{"ICON00.SPR", TestIcon()}});
-        kit::SetColour(9);
-        kit::FillRect(0, 639, 0, 479);
+        ClearScreen(9);
     }
     void TearDown() override {
         session_.reset();
