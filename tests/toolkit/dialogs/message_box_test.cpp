@@ -1,13 +1,12 @@
 #include "toolkit/dialogs/message_box.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "resources/data_library.h"
-#include "tests/support/button_test.h"
 #include "tests/support/frame_fixtures.h"
+#include "tests/support/owner_frame_test.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/edit_field.h"
 #include "toolkit/widgets/icon_control.h"
@@ -21,18 +20,8 @@ using toolkit::PushButton;
 
 // A full-screen owner frame and boxes owned by it, driven by real passes: the poll, then the
 // owner's HandleEvent, which serves its open owned frames.
-class MessageBoxTest : public ButtonTest {
+class MessageBoxTest : public OwnerFrameTest {
 protected:
-    void SetUp() override {
-        ButtonTest::SetUp();
-        owner_ = std::make_unique<toolkit::FrameWindow>(nullptr, 0, 0, 640, 480, "Main", 0);
-        owner_->Show();
-    }
-    void TearDown() override {
-        owner_.reset();
-        ButtonTest::TearDown();
-    }
-
     struct Options {
         uint16_t flags = toolkit::kButtonsOk;
         int icon = 0;
@@ -62,7 +51,6 @@ protected:
         return Open(o);
     }
 
-    void Dispatch() override { owner_->HandleEvent(); }
     int ResultOf(const char* key, MessageBox& box) {
         Press(key);
         return box.GetResult();
@@ -72,8 +60,6 @@ protected:
         ToolkitTest::Click(c.x + c.width / 2, c.y + c.height / 2, 0);
         return box.GetResult();
     }
-
-    std::unique_ptr<toolkit::FrameWindow> owner_;
 };
 
 // The buttons in list order (creation order), which for set 4096 is not left to right.
