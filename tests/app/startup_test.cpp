@@ -9,7 +9,6 @@
 #include "app/app_state.h"
 #include "platform/dos_file.h"
 #include "platform/faults.h"
-#include "resources/data_library.h"
 #include "resources/library_builder.h"
 #include "resources/settings_entry.h"
 #include "tests/support/temp_dir_test.h"
