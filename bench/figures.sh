@@ -5,7 +5,8 @@
 #
 # BUILD_DIR is a Release build with the benchmarks (cmake -DCMAKE_BUILD_TYPE=Release). Runs
 # chromat_bench five times over and takes the medians, then the start-up and peak memory
-# scripts beside this one, and the idle measurement when Xvfb and xdotool are installed.
+# scripts beside this one, and the figures of the real window (window.sh) when Xvfb and
+# xdotool are installed.
 set -euo pipefail
 
 if [[ $# -ne 1 ]]; then
@@ -15,7 +16,8 @@ fi
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
-"$build/chromat_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+"$build/chromat_bench" --benchmark_filter='-Window' --benchmark_repetitions=5 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null | awk -F, '
     $1 ~ /_median"?$/ {
         name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/real_time$/, "", name)
@@ -28,23 +30,29 @@ here=$(dirname "$(realpath "$0")")
     }
     END {
         figure("FillRect of 1024 x 768 / memset", "BM_FillRectWholeScreen",
-               "BM_MemsetWholeScreen", "1.1")
+               "BM_MemsetWholeScreen", "1.05")
         figure("full repaint 640 x 480 x 256 / memset of the screen", "BM_FullRepaint/25",
                "BM_MemsetScreen/25", "2")
         figure("full repaint 1024 x 768 x 64K / memset of the screen", "BM_FullRepaint/36",
                "BM_MemsetScreen/36", "2")
-        figure("colour field (8192 lines) / FillRect of 256 x 256", "BM_ColourField",
-               "BM_FillRect256", "3")
-        figure("findInFile, 64 MB, no match / grep -c -F -i", "BM_HelpFindNoMatch",
-               "BM_GrepNoMatch", "3")
-        figure("loadPage of the last page / read of the file", "BM_HelpLoadLastPage",
-               "BM_ReadFileOnce", "3")
+        figure("colour field 256 x 256 / bare loop of the same stores", "BM_ColourField",
+               "BM_ColourFieldBareLoop", "2")
+        for (mb = 1; mb <= 64; mb *= 4) {
+            figure("findInFile, " mb " MB, no match / read() of the file", \
+                   "BM_HelpFindNoMatch/" mb, "BM_ReadFileOnce/" mb, "1.5")
+            figure("loadPage of the last page, " mb " MB / read() of the file", \
+                   "BM_HelpLoadLastPage/" mb, "BM_ReadFileOnce/" mb, "1.5")
+        }
+        figure("findInFile, 64 MB, no match / grep -c -F -i", "BM_HelpFindNoMatch/64",
+               "BM_GrepNoMatch/64", "3")
+        printf "%-58s %8.2f %s (the anchor of the mode switch in the window)\n", \
+               "mode switch, the rebuild alone (headless)", t["BM_ModeSwitch"], u["BM_ModeSwitch"]
     }'
 
 "$here/startup.sh" "$build/chromat" "$build/demo"
 "$here/peak_memory.sh" "$build/chromat" "$build/chromat-dat" || true
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-    "$here/../scripts/measure-idle.sh" "$build/chromat" "$build/demo" 10 0.5 || true
+    "$here/window.sh" "$build"
 else
-    echo "idle CPU: not measured (Xvfb and xdotool are not installed)"
+    echo "window figures: not measured (Xvfb and xdotool are not installed)"
 fi

@@ -72,6 +72,24 @@ void BM_MemsetScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_MemsetScreen)->Arg(25)->Arg(36);
 
+// The anchor of a mode switch in the window: the rebuild's own work, from the end of one display
+// cycle to the editor drawn in the next mode (640 x 480 x 256 and 800 x 600 x 256 in turn).
+void BM_ModeSwitch(benchmark::State& state) {
+    Display display(25);
+    if (!display.Ready()) {
+        state.SkipWithError("no editor on the library");
+        return;
+    }
+    app::AppState& app = app::TheAppState();
+    for (auto _ : state) {
+        app::endDisplay();
+        app.currentMode = app.currentMode == 25 ? 26 : 25;
+        app::startDisplay();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ModeSwitch)->Unit(benchmark::kMicrosecond);
+
 // 8192 vertical lines of 8 pixels, each in its own colour.
 void BM_ColourField(benchmark::State& state) {
     Display display(36);
@@ -82,7 +100,36 @@ void BM_ColourField(benchmark::State& state) {
 }
 BENCHMARK(BM_ColourField);
 
-// The anchor of the colour field: the same 256 x 256 pixels in one FillRect.
+// The anchor of the colour field: the same values computed and stored into the screen by a bare
+// loop, row by row, with no kit call.
+void BM_ColourFieldBareLoop(benchmark::State& state) {
+    Display display(36);
+    platform::Screen& screen = platform::TheScreen();
+    for (auto _ : state) {
+        int green = 0, step = 4;
+        for (int band = 0; band < app::kColourFieldSize; band += 8) {
+            uint16_t* first = screen.Row(100 + band) + 100;
+            for (int column = 0; column < app::kColourFieldSize; ++column) {
+                first[column] =
+                    platform::Pack565(static_cast<uint8_t>(column), static_cast<uint8_t>(green),
+                                      static_cast<uint8_t>(band));
+                green += step;
+                if (green < 0 || green > 255) {
+                    step = -step;
+                    green += step;
+                }
+            }
+            for (int y = 1; y < 8; ++y) {
+                std::memcpy(screen.Row(100 + band + y) + 100, first,
+                            app::kColourFieldSize * sizeof(uint16_t));
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ColourFieldBareLoop);
+
+// The same 256 x 256 pixels in one FillRect.
 void BM_FillRect256(benchmark::State& state) {
     Display display(36);
     unsigned colour = 0;

@@ -23,8 +23,13 @@ public:
 
     // False when the buffer cannot be had or the file cannot be opened.
     bool Open(const std::string& path);
-    // The next character (0 to 255), or kEnd at the end of the file or on a read error.
-    int Get();
+    // The next character (0 to 255), or kEnd at the end of the file or on a read error. Inline
+    // for the plain byte in the buffer, since a search reads one at every stop.
+    int Get() {
+        if (pending_ == kNoByte && next_ < filled_ && buffer_[next_] != '\r')
+            return buffer_[next_++];
+        return GetSlowly();
+    }
 
     // Up to three bytes at which a skip stops (repeat one to fill the rest); the byte itself is
     // left to Get.
@@ -37,6 +42,7 @@ public:
     uint32_t SkipTo(uint8_t stop);
 
 private:
+    int GetSlowly();
     int NextByte();
     // Refills an exhausted buffer; false at the end of the file.
     bool Fill();
@@ -48,8 +54,9 @@ private:
     int filled_ = 0;
     int next_ = 0;
     bool ended_ = false;
-    // A byte read ahead to see whether a CR was followed by LF; -2 = none.
-    int pending_ = -2;
+    static constexpr int kNoByte = -2;
+    // A byte read ahead to see whether a CR was followed by LF, or kNoByte.
+    int pending_ = kNoByte;
 };
 
 }  // namespace help

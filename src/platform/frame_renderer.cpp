@@ -9,12 +9,10 @@ namespace platform {
 
 namespace {
 
-void RenderText(const Screen& screen, bool blinkOn, Frame& out) {
-    out.width = screen.Width() * kTextGlyphWidth;
-    out.height = screen.Height() * kTextGlyphHeight;
-    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-    for (int row = 0; row < screen.Height(); ++row) {
-        for (int column = 0; column < screen.Width(); ++column) {
+// Draws the cells of rows y1..y2 and columns x1..x2 of the text screen.
+void RenderTextCells(const Screen& screen, bool blinkOn, const ClipRect& cells, Frame& out) {
+    for (int row = cells.y1; row <= cells.y2; ++row) {
+        for (int column = cells.x1; column <= cells.x2; ++column) {
             const uint16_t cell = screen.Row(row)[column];
             const uint8_t attribute = cell >> 8;
             const uint32_t fg = ToArgb(EgaColour(attribute & 0x0F));
@@ -32,6 +30,13 @@ void RenderText(const Screen& screen, bool blinkOn, Frame& out) {
             }
         }
     }
+}
+
+void RenderText(const Screen& screen, bool blinkOn, Frame& out) {
+    out.width = screen.Width() * kTextGlyphWidth;
+    out.height = screen.Height() * kTextGlyphHeight;
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    RenderTextCells(screen, blinkOn, {0, screen.Width() - 1, 0, screen.Height() - 1}, out);
 }
 
 }  // namespace
@@ -64,6 +69,21 @@ void RenderArea(const Screen& screen, const ClipRect& area, Frame& frame) {
     }
 }
 
+ClipRect RenderTextArea(const Screen& screen, bool blinkOn, const ClipRect& area, Frame& frame) {
+    const ClipRect pixels = Intersect(area, {0, frame.width - 1, 0, frame.height - 1});
+    if (pixels.Empty()) return kNoArea;
+    const ClipRect cells{pixels.x1 / kTextGlyphWidth, pixels.x2 / kTextGlyphWidth,
+                         pixels.y1 / kTextGlyphHeight, pixels.y2 / kTextGlyphHeight};
+    RenderTextCells(screen, blinkOn, cells, frame);
+    return TextCellPixels(cells);
+}
+
+ClipRect TextCellPixels(const ClipRect& cells) {
+    if (cells.Empty()) return kNoArea;
+    return {cells.x1 * kTextGlyphWidth, (cells.x2 + 1) * kTextGlyphWidth - 1,
+            cells.y1 * kTextGlyphHeight, (cells.y2 + 1) * kTextGlyphHeight - 1};
+}
+
 ClipRect PointerArea(const MouseDriver& mouse, const Frame& frame) {
     if (!mouse.CursorVisible()) return kNoArea;
     const CursorShape& shape = mouse.Shape();
@@ -87,6 +107,18 @@ void CompositePointer(const MouseDriver& mouse, Frame& frame) {
             px = (shape.cursorMask[row] & m) ? (kept ^ 0x00FFFFFFu) : kept;
         }
     }
+}
+
+ClipRect BlinkingCells(const Screen& screen) {
+    if (screen.Mode().family != ModeFamily::Text) return kNoArea;
+    ClipRect cells = kNoArea;
+    for (int row = 0; row < screen.Height(); ++row) {
+        const uint16_t* cell = screen.Row(row);
+        for (int column = 0; column < screen.Width(); ++column) {
+            if ((cell[column] & 0x8000) != 0) cells = Union(cells, {column, column, row, row});
+        }
+    }
+    return cells;
 }
 
 bool HasBlinkingText(const Screen& screen) {

@@ -22,6 +22,17 @@ void RenderScreen(const Screen& screen, bool blinkOn, Frame& out);
 // same graphics mode; the rest of the frame stays as it is.
 void RenderArea(const Screen& screen, const ClipRect& area, Frame& frame);
 
+// Redraws the text cells under area (frame pixels) into a frame rendered before from the text
+// screen; returns the pixels of those whole cells.
+ClipRect RenderTextArea(const Screen& screen, bool blinkOn, const ClipRect& area, Frame& frame);
+
+// The frame pixels of a rectangle of text cells.
+ClipRect TextCellPixels(const ClipRect& cells);
+
+// The smallest rectangle of text cells holding every blinking character; empty when there is
+// none, and in graphics modes.
+ClipRect BlinkingCells(const Screen& screen);
+
 // The pixels CompositePointer covers, within the frame; empty while the pointer is hidden.
 ClipRect PointerArea(const MouseDriver& mouse, const Frame& frame);
 

@@ -38,6 +38,9 @@ void LineBy(int dx, int dy);
 void DashedLineTo(int x, int y, uint16_t pattern);
 void PlotPoint(int x, int y);
 void FillRect(int x1, int x2, int y1, int y2);
+// A row of count pixels from (x, y) rightwards, pixel i in colours[i] (masked as SetColour
+// masks); the cursor and the current colour stay as they are.
+void DrawColourRow(int x, int y, const uint16_t* colours, int count);
 void SetFrameThickness(int width, int height);
 void FrameRect(int x1, int x2, int y1, int y2);
 // Exclusive-or outline in the current colour and thickness; drawing it twice restores.

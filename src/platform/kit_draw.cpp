@@ -166,6 +166,28 @@ void FillRect(int x1, int x2, int y1, int y2) {
     Fill(S(), x1, x2, y1, y2, CurrentValue());
 }
 
+void DrawColourRow(int x, int y, const uint16_t* colours, int count) {
+    Screen& s = S();
+    const ClipRect b = s.DrawBounds();
+    if (colours == nullptr || y < b.y1 || y > b.y2) return;
+    const int first = std::max(x, b.x1), last = std::min(x + count - 1, b.x2);
+    if (first > last) return;
+    const platform::ModeFamily family = s.Mode().family;
+    uint16_t* cells = s.Row(y) + first;
+    const uint16_t* from = colours + (first - x);
+    const size_t n = static_cast<size_t>(last - first + 1);
+    if (family == platform::ModeFamily::Text) {
+        for (size_t i = 0; i < n; ++i) {
+            cells[i] = static_cast<uint16_t>(platform::MaskColour(family, from[i]));
+        }
+    } else {
+        // One mask for the row, so that the loop runs in vector stores.
+        const auto mask = static_cast<uint16_t>(platform::MaskColour(family, 0xFFFF));
+        for (size_t i = 0; i < n; ++i) cells[i] = from[i] & mask;
+    }
+    s.Touch({first, last, y, y});
+}
+
 void SetFrameThickness(int width, int height) {
     S().draw.frameWidth = std::max(width, 1);
     S().draw.frameHeight = std::max(height, 1);

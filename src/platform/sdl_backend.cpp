@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/screen.h"
 #include "platform/sdl_keys.h"
 #include "platform/text_font.h"
+#include "platform/window_presenter.h"
 
 namespace platform {
 
@@ -58,23 +58,6 @@ void PushKeys(const std::vector<BiosKey>& keys) {
     for (const BiosKey& key : keys) TheKeyboard().Push(key);
 }
 
-// True when the renderer draws through Mesa's software rasteriser (no GPU, a VM, Xvfb). There a
-// scaled frame costs several times what SDL's own software renderer needs for it.
-bool OnSoftwareRasteriser(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    const std::string_view name = info.name;
-    if (name != "opengl" && name != "opengles2") return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const unsigned char* gl = getString != nullptr ? getString(kGlRenderer) : nullptr;
-    if (gl == nullptr) return false;
-    const std::string_view glName = reinterpret_cast<const char*>(gl);
-    return glName.find("llvmpipe") != glName.npos || glName.find("softpipe") != glName.npos ||
-           glName.find("swrast") != glName.npos;
-}
-
 bool Fail(std::string* error, const char* what) {
     if (error != nullptr) *error = std::string(what) + ": " + SDL_GetError();
     return false;
@@ -105,8 +88,7 @@ bool NoDisplay(std::string* error) {
 SdlBackend::SdlBackend() : keys_(std::make_unique<SdlKeys>()) {}
 
 SdlBackend::~SdlBackend() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    presenter_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -132,10 +114,12 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     scale_ = autoScale_ ? FitScale(kReferenceWidth, kReferenceHeight) : options.scale;
     int width = 0, height = 0;
     FrameSize(width, height);
+    fittedWidth_ = width;
+    fittedHeight_ = height;
     const int scale = ScaleFor(width, height);
     width *= scale;
     height *= scale;
-    // Shown once the screen has its first mode, at that mode's size.
+    // Hidden until the first frame is presented (see Present).
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     SDL_Rect screen;
     if (fullscreen_ && SDL_GetDisplayBounds(0, &screen) == 0) {
@@ -147,18 +131,8 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     window_ = SDL_CreateWindow("Chromat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
     if (window_ == nullptr) return Fail(error, "cannot open a window");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ != nullptr && OnSoftwareRasteriser(renderer_)) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer_ == nullptr) return Fail(error, "cannot draw in the window");
-    // A window resized before its first present goes on being drawn at its old size (SDL 2.26
-    // on X11, with either renderer), so an empty frame is presented before any resize.
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-    FitToScreen();
-    if (texture_ == nullptr) return Fail(error, "cannot make the window's picture");
+    presenter_ = MakeWindowPresenter(window_, error);
+    if (presenter_ == nullptr) return false;
 
     // Our pointer is drawn into the frame in place of the system's, while it is over the window.
     SDL_ShowCursor(SDL_DISABLE);
@@ -173,9 +147,12 @@ void SdlBackend::BeginPoll() {
     bool input = DrainEvents();
     const bool quiet = !input && TheScreen().Generation() == polledScreen_ &&
                        TheMouse().Generation() == polledPointer_;
+    const bool clock = clockRead_ || !quietLastPoll_;
+    clockRead_ = false;
+    quietLastPoll_ = quiet;
     if (quiet) {
         if (Dirty()) Present();
-        input = Sleep();
+        input = Sleep(clock);
         input = DrainEvents() || input;
     } else if (Dirty() && (inputLastPoll_ || SDL_GetTicks64() - shownAtMs_ >= kMinFrameGapMs)) {
         Present();
@@ -189,19 +166,19 @@ void SdlBackend::WaitForKey() {
     DrainEvents();
     if (!TheKeyboard().Empty()) return;
     if (Dirty()) Present();
-    Sleep();
+    Sleep(false);
     DrainEvents();
 }
 
 int32_t SdlBackend::ClockTicks() {
+    clockRead_ = true;
     return static_cast<int32_t>(MsSinceLocalMidnight() * kTicksPerDay / kMsPerDay);
 }
 
 void SdlBackend::ModeChanged() {
     const Screen& screen = TheScreen();
     if (!InTextMode()) TheMouse().SetLimits(screen.Width(), screen.Height());
-    FitToScreen();
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
+    shownAnything_ = false;
 }
 
 bool SdlBackend::DrainEvents() {
@@ -227,13 +204,13 @@ bool SdlBackend::Handle(const SDL_Event& event) {
             return true;
         case SDL_MOUSEMOTION:
             // The text screen has no pointer of ours, so the mouse stays where it was.
-            if (!InTextMode()) TheMouse().MoveTo(event.motion.x, event.motion.y);
+            if (!InTextMode()) MovePointer(event.motion.x, event.motion.y);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (!InTextMode() && (event.button.button == SDL_BUTTON_LEFT ||
                                   event.button.button == SDL_BUTTON_RIGHT)) {
-                TheMouse().MoveTo(event.button.x, event.button.y);
+                MovePointer(event.button.x, event.button.y);
                 TheMouse().SetButton(event.button.button == SDL_BUTTON_LEFT ? MouseDriver::kLeft
                                                                             : MouseDriver::kRight,
                                      event.type == SDL_MOUSEBUTTONDOWN);
@@ -260,15 +237,15 @@ bool SdlBackend::Handle(const SDL_Event& event) {
     }
 }
 
-bool SdlBackend::Sleep() {
+bool SdlBackend::Sleep(bool clock) {
     const int64_t now = MsSinceLocalMidnight();
     const int64_t tick = now * kTicksPerDay / kMsPerDay;
     const int64_t nextTick = ((tick + 1) * kMsPerDay + kTicksPerDay - 1) / kTicksPerDay;
-    int64_t timeout = std::max<int64_t>(1, nextTick - now);
+    int64_t timeout = clock ? std::max<int64_t>(1, nextTick - now) : -1;
     if (HasBlinkingText(TheScreen())) {
-        const uint64_t sinceToggle = SDL_GetTicks64() % kBlinkHalfPeriodMs;
-        timeout =
-            std::min<int64_t>(timeout, static_cast<int64_t>(kBlinkHalfPeriodMs - sinceToggle));
+        const int64_t toToggle =
+            static_cast<int64_t>(kBlinkHalfPeriodMs - SDL_GetTicks64() % kBlinkHalfPeriodMs);
+        timeout = timeout < 0 ? toToggle : std::min(timeout, toToggle);
     }
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) == 0) return false;
@@ -286,42 +263,35 @@ bool SdlBackend::Dirty() const {
 void SdlBackend::Present() {
     Screen& screen = TheScreen();
     const MouseDriver& mouse = TheMouse();
+    const bool text = InTextMode();
     const bool blinkOn = BlinkOn();
     const bool pointer = PointerShown();
-    // A graphics frame shown before needs only what changed since, and where the pointer was
-    // and is: a drag or a key in a field then costs its few rows, not the whole screen.
-    const bool partial = shownAnything_ && screen.Mode().family != ModeFamily::Text &&
-                         frame_.width == screen.Width() && frame_.height == screen.Height();
-    ClipRect area{0, screen.Width() - 1, 0, screen.Height() - 1};
-    if (partial) {
+    int width = 0, height = 0;
+    FrameSize(width, height);
+    if (width != fittedWidth_ || height != fittedHeight_) FitToScreen(width, height);
+    // The window stays hidden until there is a first frame to show, at that frame's size.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
+    // A frame shown before needs only what changed since, where the pointer was and is, and
+    // in text the blinking cells when the phase turned: a drag or a key in a field then costs
+    // its few rows, and a blink its own row.
+    const bool partial = shownAnything_ && frame_.width == width && frame_.height == height;
+    ClipRect area{0, width - 1, 0, height - 1};
+    if (!partial) {
+        RenderScreen(screen, blinkOn, frame_);
+    } else if (text) {
+        ClipRect cells = screen.ChangedArea();
+        if (blinkOn != shownBlink_) cells = Union(cells, BlinkingCells(screen));
+        area = Union(RenderTextArea(screen, blinkOn, TextCellPixels(cells), frame_),
+                     RenderTextArea(screen, blinkOn, shownPointerArea_, frame_));
+    } else {
         area = Union(screen.ChangedArea(), shownPointerArea_);
         RenderArea(screen, area, frame_);
-    } else {
-        RenderScreen(screen, blinkOn, frame_);
-        area = {0, frame_.width - 1, 0, frame_.height - 1};
     }
     screen.ForgetChanges();
     shownPointerArea_ = pointer ? PointerArea(mouse, frame_) : kNoArea;
     if (pointer) CompositePointer(mouse, frame_);
     area = Union(area, shownPointerArea_);
-
-    void* pixels = nullptr;
-    int pitch = 0;
-    const SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1};
-    if (!area.Empty() && SDL_LockTexture(texture_, &rect, &pixels, &pitch) == 0) {
-        const size_t rowBytes = static_cast<size_t>(rect.w) * sizeof(uint32_t);
-        for (int y = 0; y < rect.h; ++y) {
-            std::memcpy(
-                static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                frame_.pixels.data() + static_cast<size_t>(area.y1 + y) * frame_.width + area.x1,
-                rowBytes);
-        }
-        SDL_UnlockTexture(texture_);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    presenter_->Show(frame_, area, !partial);
 
     shownAnything_ = true;
     shownScreen_ = screen.Generation();
@@ -329,6 +299,13 @@ void SdlBackend::Present() {
     shownCursor_ = pointer;
     shownBlink_ = blinkOn;
     shownAtMs_ = SDL_GetTicks64();
+}
+
+void SdlBackend::MovePointer(int x, int y) {
+    int width = 0, height = 0;
+    FrameSize(width, height);
+    presenter_->ToFrame(width, height, x, y);
+    TheMouse().MoveTo(x, y);
 }
 
 bool SdlBackend::PointerShown() const {
@@ -339,26 +316,16 @@ bool SdlBackend::BlinkOn() const {
     return (SDL_GetTicks64() / kBlinkHalfPeriodMs) % 2 == 0;
 }
 
-// One texture the size of the frame; the window follows it at the kept scale.
-void SdlBackend::FitToScreen() {
-    int width = 0, height = 0;
-    FrameSize(width, height);
+void SdlBackend::FitToScreen(int width, int height) {
+    fittedWidth_ = width;
+    fittedHeight_ = height;
     shownAnything_ = false;
-    if (texture_ != nullptr && width == textureWidth_ && height == textureHeight_) return;
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
-    textureWidth_ = width;
-    textureHeight_ = height;
-    if (!fullscreen_) {
-        const int scale = ScaleFor(width, height);
-        SDL_SetWindowSize(window_, width * scale, height * scale);
-        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    }
-    SDL_RenderSetLogicalSize(renderer_, width, height);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    if (fullscreen_) return;
+    const int scale = ScaleFor(width, height);
+    SDL_SetWindowSize(window_, width * scale, height * scale);
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 int SdlBackend::FitScale(int width, int height) const {

@@ -7,14 +7,13 @@
 #include "platform/backend.h"
 #include "platform/frame_renderer.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
 namespace platform {
 
 class SdlKeys;
+class WindowPresenter;
 
 struct SdlOptions {
     int scale = 0;  // window pixels per screen pixel; 0 = the largest that fits
@@ -42,23 +41,26 @@ private:
     // Takes every queued event; true when any of them was input.
     bool DrainEvents();
     bool Handle(const SDL_Event& event);
-    // Sleeps until an event, the next clock tick or the next blink; handles the event.
-    bool Sleep();
+    // Sleeps until an event, or the next blink; until the next clock tick too when clock
+    // matters. Handles the event.
+    bool Sleep(bool clock);
 
     bool Dirty() const;
     void Present();
+    // Moves the mouse to where the system's pointer is, from window coordinates.
+    void MovePointer(int x, int y);
     bool BlinkOn() const;
     // Our pointer is drawn while the driver shows it and the system's pointer is over us.
     bool PointerShown() const;
-    void FitToScreen();
+    // The window takes the size of the frame at the kept scale, once per change of its size.
+    void FitToScreen(int width, int height);
     // The largest scale at which the frame fits the desktop; at least 1.
     int FitScale(int width, int height) const;
     int ScaleFor(int width, int height) const;
 
-    SDL_Window* window_ = nullptr;  // owned, like the renderer and the texture
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
+    SDL_Window* window_ = nullptr;  // owned
+    std::unique_ptr<WindowPresenter> presenter_;
+    int fittedWidth_ = 0, fittedHeight_ = 0;  // the frame size the window was made for
     int scale_ = 1;
     bool autoScale_ = false;
     bool fullscreen_ = false;
@@ -70,6 +72,12 @@ private:
     // input waiting is one where the program had nothing to do.
     uint64_t polledScreen_ = 0, polledPointer_ = 0;
     bool inputLastPoll_ = false;
+    // A pass that found nothing to do after a busy one waits no longer than a clock tick, in
+    // case the program still had a step to take; only the next quiet one sleeps for good.
+    bool quietLastPoll_ = false;
+    // The program read the clock since the last poll, so it is waiting on ticks: a held arrow
+    // or scroll bar repeats as they pass.
+    bool clockRead_ = false;
 
     // What the window shows.
     bool shownAnything_ = false;  // false also after the window lost its contents

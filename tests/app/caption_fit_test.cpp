@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -19,6 +17,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/screen.h"
 #include "tests/app/demo_editor_test_support.h"
+#include "tests/support/temp_dir_test.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/menus/popup_window.h"
 #include "toolkit/widgets/desktop_window.h"
@@ -296,27 +295,14 @@ std::deque<Step> Walk() {
     // clang-format on
 }
 
-class CaptionFit : public DemoEditorTest, public ::testing::WithParamInterface<uint8_t> {
+class CaptionFit : public InTempDir<DemoEditorTest>, public ::testing::WithParamInterface<uint8_t> {
 protected:
     void SetUp() override {
-        DemoEditorTest::SetUp();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chromat_captions_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        std::ofstream("x", std::ios::binary) << std::string(63, '\0');
-        std::ofstream("z", std::ios::binary) << "short";
+        InTempDir::SetUp();
+        MakeFile("x", std::string(63, '\0'));
+        MakeFile("z", "short");
         app::TheAppState().helpPath = app::HelpPathFor(CHROMAT_EXE);
     }
-    void TearDown() override {
-        DemoEditorTest::TearDown();
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
-
-    std::filesystem::path dir_, previous_;
 };
 
 TEST_P(CaptionFit, EveryCaptionStaysOnItsControlAndOffTheOthers) {

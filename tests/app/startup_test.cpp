@@ -9,10 +9,10 @@
 #include "app/app_state.h"
 #include "platform/dos_file.h"
 #include "platform/faults.h"
-#include "resources/data_library.h"
 #include "resources/library_builder.h"
 #include "resources/settings_entry.h"
 #include "tests/support/temp_dir_test.h"
+#include "tests/support/toolkit_test.h"
 
 namespace {
 
@@ -47,17 +47,15 @@ struct Seen {
     resources::ColorScheme liveScheme;
 };
 
-class Startup : public TempDirTest {
+class Startup : public InTempDir<ToolkitTest> {
 protected:
     void SetUp() override {
-        TempDirTest::SetUp();
+        InTempDir::SetUp();
         app::ResetAppState();
-        resources::ResetDataLibrary();
     }
     void TearDown() override {
         app::ResetAppState();
-        resources::ResetDataLibrary();
-        TempDirTest::TearDown();
+        InTempDir::TearDown();
     }
 
     static void MakeLibrary(const std::string& name, const std::vector<uint8_t>& vi) {

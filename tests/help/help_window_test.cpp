@@ -4,11 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "help/help_text_view.h"
-#include "tests/support/button_test.h"
+#include "tests/support/owner_frame_test.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/widgets/check_box.h"
@@ -34,26 +33,18 @@ constexpr char kHelpFile[] =
 
 // A help window on a full-screen owner in mode 18 with the block font, driven by real
 // passes, as the editor drives it.
-class HelpWindowTest : public ButtonTest {
+class HelpWindowTest : public OwnerFrameTest {
 protected:
     void SetUp() override {
-        ButtonTest::SetUp();
+        OwnerFrameTest::SetUp();
         dir_ = temp_.Path();
         path_ = (dir_ / "CHROMAT.HLP").string();
         std::ofstream(path_, std::ios::binary) << kHelpFile;
-        owner_ = std::make_unique<toolkit::FrameWindow>(nullptr, 0, 0, 640, 480, "Main", 0);
-        owner_->Show();
         help_ = new HelpWindow(owner_.get(), "Help", path_, 0);
         help_->Show();
         help_->gotoPage(0);
         Pass();
     }
-    void TearDown() override {
-        owner_.reset();
-        ButtonTest::TearDown();
-    }
-
-    void Dispatch() override { owner_->HandleEvent(); }
     // The pointer first rests on the point for a pass, as a user's does.
     void PointAndClick(int x, int y) {
         MouseTo(x, y);
@@ -77,7 +68,6 @@ protected:
 
     std::filesystem::path dir_;
     std::string path_;
-    std::unique_ptr<toolkit::FrameWindow> owner_;
     // Owned by owner_.
     HelpWindow* help_ = nullptr;
 };
@@ -163,11 +153,10 @@ TEST_F(HelpWindowTest, LinkBoxesStartAtTheViewOrAreCentredOnTheWindow) {
 
 TEST_F(HelpWindowTest, TheTextAreaIsSunkenInTheChildWindowColours) {
     using resources::ColorRole;
-    resources::ColorScheme& scheme = resources::TheLiveScheme();
-    scheme[ColorRole::ChildWindow] = 14;
-    scheme[ColorRole::InputShadowOne] = 5;
-    scheme[ColorRole::InputHighlight] = 13;
-    scheme[ColorRole::ChildWindowText] = 4;
+    UseColours({{ColorRole::ChildWindow, 14},
+                {ColorRole::InputShadowOne, 5},
+                {ColorRole::InputHighlight, 13},
+                {ColorRole::ChildWindowText, 4}});
     help_->Draw();
     const int left = help_->x + 6;
     const int right = help_->x + help_->width - 6;

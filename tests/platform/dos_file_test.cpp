@@ -5,47 +5,19 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string_view>
 #include <vector>
 
 #include "platform/faults.h"
+#include "tests/support/temp_dir_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each test runs in a fresh temporary directory, with umask 022 so that permissions are known.
-class DosFile : public ::testing::Test {
+class DosFile : public TempDirTest {
 protected:
-    void SetUp() override {
-        platform::ResetFaults();
-        std::string dir = (fs::temp_directory_path() / "chromat_dos_file_XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        dir_ = dir;
-        previousDir_ = fs::current_path();
-        fs::current_path(dir_);
-        previousMask_ = umask(022);
-    }
-
-    void TearDown() override {
-        umask(previousMask_);
-        platform::ResetFaults();
-        fs::current_path(previousDir_);
-        fs::remove_all(dir_);
-    }
-
-    static void MakeFile(const std::string& name, std::string_view contents = "") {
-        std::ofstream(name, std::ios::binary) << contents;
-    }
-
-    static std::string Contents(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     static mode_t Mode(const std::string& name) {
         struct stat st {};
         EXPECT_EQ(stat(name.c_str(), &st), 0) << name;
@@ -64,12 +36,6 @@ protected:
         EXPECT_TRUE(dos::GetAttributes(name, attributes)) << name;
         return attributes;
     }
-
-    fs::path dir_;
-
-private:
-    fs::path previousDir_;
-    mode_t previousMask_ = 0;
 };
 
 TEST_F(DosFile, ABareNameIsFoundRegardlessOfCase) {

@@ -1,7 +1,6 @@
 #include "platform/headless_backend.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "platform/close_request.h"
 #include "tests/support/kit_test.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ constexpr int kStillRunning = 42;
 
 class Headless : public KitTest {
 protected:
-    void TearDown() override {
-        KitTest::TearDown();
-        std::filesystem::remove_all(TempDir());
-    }
-
     static void Install(const std::string& text) {
         std::string error;
         std::optional<platform::Script> script = platform::ParseScript(text, error);
@@ -56,14 +51,10 @@ protected:
         return p;
     }
 
-    static std::filesystem::path TempDir() {
-        return std::filesystem::temp_directory_path() /
-               ("chromat_headless_" + std::to_string(::getpid()));
-    }
-    static std::filesystem::path TempFile(const std::string& name) {
-        std::filesystem::create_directories(TempDir());
-        return TempDir() / name;
-    }
+    std::filesystem::path TempFile(const std::string& name) const { return temp_.File(name); }
+
+private:
+    TempDir temp_;
 };
 
 TEST_F(Headless, EachInputCommandTakesOnePollThenItsSettlePasses) {

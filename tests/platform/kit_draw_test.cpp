@@ -265,6 +265,31 @@ TEST_F(KitDraw, ColoursAreMaskedAsTheModeTakesThem) {
     EXPECT_EQ(kit::ReadPixel(1023, 767), 0xF800u);
 }
 
+TEST_F(KitDraw, ColourRowsAreMaskedClippedAndLeaveTheCursorAndColour) {
+    EnterMode(25);
+    kit::SetClip(11, 630, 0, 479);
+    platform::TheScreen().ForgetChanges();
+    kit::SetColour(7);
+    kit::MoveTo(3, 4);
+    const std::array<uint16_t, 4> colours{0x101, 0x102, 0x1FF, 0x04};
+    kit::DrawColourRow(10, 20, colours.data(), 4);
+    kit::DrawColourRow(629, 21, colours.data(), 4);
+    kit::DrawColourRow(10, 480, colours.data(), 4);
+    ExpectCells({{10, 20, 0},  // left of the clip
+                 {11, 20, 0x02},
+                 {12, 20, 0xFF},
+                 {13, 20, 0x04},
+                 {14, 20, 0},
+                 {629, 21, 0x01},
+                 {630, 21, 0x02},
+                 {631, 21, 0}});
+    EXPECT_EQ(platform::TheScreen().ChangedArea(), (platform::ClipRect{11, 630, 20, 21}));
+    EXPECT_EQ(kit::GetXPos(), 3);
+    EXPECT_EQ(kit::GetYPos(), 4);
+    kit::PlotPoint(100, 100);
+    EXPECT_EQ(Cell(100, 100), 7);
+}
+
 TEST_F(KitDraw, PixelRunsInDirectModesMapThroughTheDirectColourTable) {
     EnterMode(34);
     kit::InitDirectColours();

@@ -125,6 +125,17 @@ TEST_F(KitVideo, TheTextScreenKeepsCharactersAndAttributes) {
     ASSERT_EQ(on.width, 640);
     ASSERT_EQ(on.height, 400);
     EXPECT_NE(on.pixels, off.pixels);  // the blinking line disappears in the off phase
+
+    // A blink redraws the blinking cells alone, and gives the frame of the other phase.
+    const platform::ClipRect blinking = platform::BlinkingCells(platform::TheScreen());
+    EXPECT_EQ(blinking, (platform::ClipRect{1, 2, 2, 2}));
+    EXPECT_EQ(platform::RenderTextArea(platform::TheScreen(), false,
+                                       platform::TextCellPixels(blinking), on),
+              (platform::ClipRect{8, 23, 32, 47}));
+    EXPECT_EQ(on.pixels, off.pixels);
+    // Any pixel area redraws the whole cells under it.
+    EXPECT_EQ(platform::RenderTextArea(platform::TheScreen(), true, {9, 9, 47, 48}, on),
+              (platform::ClipRect{8, 15, 32, 63}));
 }
 
 TEST_F(KitVideo, WriteTextWrapsAtTheRightEdgeAndStopsAtTheBottom) {

@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <string>
 #include <vector>
 
-namespace {
+#include "tests/support/temp_dir.h"
 
-std::filesystem::path TempPng() {
-    return std::filesystem::temp_directory_path() /
-           ("chromat_png_" + std::to_string(::getpid()) + ".png");
-}
+namespace {
 
 TEST(PngFile, WritesEveryPixelAsEightBitRgb) {
     const platform::Frame frame{
         3, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456, 0xFFFFFFFF, 0xFF000000}};
-    const std::filesystem::path path = TempPng();
+    const TempDir dir;
+    const std::string path = dir.File("frame.png");
     std::string error;
-    ASSERT_TRUE(platform::WritePng(path.string(), frame, &error)) << error;
+    ASSERT_TRUE(platform::WritePng(path, frame, &error)) << error;
 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -31,7 +28,6 @@ TEST(PngFile, WritesEveryPixelAsEightBitRgb) {
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) << image.message;
     EXPECT_EQ(rgb, (std::vector<png_byte>{0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0x12, 0x34, 0x56,
                                           0xFF, 0xFF, 0xFF, 0, 0, 0}));
-    std::filesystem::remove(path);
 }
 
 TEST(PngFile, ReportsAFileThatCannotBeCreated) {

@@ -73,6 +73,9 @@ TEST_F(SdlBackendTest, KeyEventsReachTheBiosBufferInOrder) {
     PushText("a");
     EXPECT_EQ(ReadKey(), (BiosKey{0x3B, 0}));
     EXPECT_EQ(ReadKey(), (BiosKey{0, 'a'}));  // the kit reports ordinary keys with scan 0
+    // An idle poll sleeps until an event comes, or the next tick while the program reads the
+    // clock, as it does here; without the read this poll would wait for input.
+    kit::GetClockTicks();
     EXPECT_EQ(ReadKey(), (BiosKey{0, 0}));
 }
 

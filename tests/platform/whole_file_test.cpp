@@ -10,14 +10,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/faults.h"
+#include "tests/support/temp_dir_test.h"
 
 namespace {
 
@@ -25,32 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kNew = "the new contents\n";
 
-// Each test runs in a fresh temporary directory, with umask 022.
-class WholeFile : public ::testing::Test {
+class WholeFile : public TempDirTest {
 protected:
-    void SetUp() override {
-        platform::ResetFaults();
-        std::string dir = (fs::temp_directory_path() / "chromat_whole_file_XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        dir_ = dir;
-        previousDir_ = fs::current_path();
-        fs::current_path(dir_);
-        previousMask_ = umask(022);
-    }
-    void TearDown() override {
-        umask(previousMask_);
-        platform::ResetFaults();
-        fs::current_path(previousDir_);
-        fs::remove_all(dir_);
-    }
-
-    static void MakeFile(const std::string& name, const std::string& contents) {
-        std::ofstream(name, std::ios::binary) << contents;
-    }
-    static std::string Contents(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     static bool Write(const std::string& name, std::string& reason) {
         const std::string data = kNew;
         return dos::WriteWholeFile(
@@ -72,10 +47,6 @@ protected:
         }
         return all;
     }
-
-    fs::path dir_;
-    fs::path previousDir_;
-    mode_t previousMask_ = 0;
 };
 
 // What a write does to each kind of target; nothing but the file written changes.

@@ -28,7 +28,7 @@ std::string Read(DataLibrary& library, const char* name, int handle) {
     return read == DataLibrary::kOk ? data : "<" + std::to_string(read) + ">";
 }
 
-class DataLibraryTest : public library_test::TempDir {
+class DataLibraryTest : public library_test::LibraryFileTest {
 protected:
     // Opens a file with the reader; the test fails when it cannot.
     int Open(const std::string& path) {

@@ -15,7 +15,7 @@ namespace {
 using resources::DataLibrary;
 using resources::LibraryBuilder;
 
-class LibraryBuilderTest : public library_test::TempDir {};
+class LibraryBuilderTest : public library_test::LibraryFileTest {};
 
 std::string EntryData(int i) {
     return std::string(static_cast<size_t>(i % 7), 'a' + i % 26);

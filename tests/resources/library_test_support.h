@@ -1,21 +1,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "resources/data_library.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/temp_dir_test.h"
 
 namespace library_test {
-
-namespace fs = std::filesystem;
 
 // A library image written byte by byte, for directories no builder would write: entries and
 // ChainEntries put into any slot of a block at any offset.
@@ -56,11 +52,9 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// A fresh temporary directory per test.
-class TempDir : public ::testing::Test {
+// A fresh temporary directory per test, and library files written into it.
+class LibraryFileTest : public TempDirTest {
 protected:
-    void SetUp() override { dir_ = temp_.Path(); }
-
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
         const std::string path = (dir_ / name).string();
         std::ofstream(path, std::ios::binary)
@@ -75,10 +69,6 @@ protected:
         file.seekp(static_cast<std::streamoff>(at));
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-
-    ::TempDir temp_;
-
-    fs::path dir_;
 };
 
 }  // namespace library_test

@@ -2,21 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/keyboard.h"
 #include "platform/kit.h"
-#include "platform/mouse_driver.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
 #include "resources/color_role.h"
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
-#include "resources/font_registry.h"
 #include "resources/settings_entry.h"
 #include "tests/scenario/run_chromat.h"
 #include "tests/support/png_image.h"
-#include "toolkit/core/control.h"
-#include "toolkit/core/event_pump.h"
+#include "tests/support/toolkit_test.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/widgets/static_text.h"
 
@@ -40,16 +35,10 @@ protected:
         ChromatRun::TearDown();
     }
 
+    // The machine just switched on, and nothing above it started.
     static void ResetMachine() {
-        platform::InstallBackend(nullptr);
-        platform::ResetScreen();
-        platform::ResetKeyboard();
-        platform::ResetMouse();
-        toolkit::ResetScreenSession();
-        resources::ResetFontRegistry();
-        resources::ResetLiveScheme();
-        toolkit::ResetEventPump();
-        toolkit::ResetControlIds();
+        KitTest::ResetMachine();
+        ToolkitTest::ResetToolkit();
     }
 
     // The status strip holding text as this process draws it: the strip's colours of the

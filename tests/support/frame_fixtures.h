@@ -39,14 +39,13 @@ private:
 // Colours that tell every part of a frame window apart in mode 18.
 inline void UseDistinctFrameColours() {
     using resources::ColorRole;
-    resources::ColorScheme& s = resources::TheLiveScheme();
-    s[ColorRole::Desktop] = 3;
-    s[ColorRole::Dialog] = 7;
-    s[ColorRole::DialogHighlight] = 15;
-    s[ColorRole::DialogShadowOne] = 8;
-    s[ColorRole::DialogShadowTwo] = 0;
-    s[ColorRole::ActiveTitleBar] = 1;
-    s[ColorRole::ActiveTitleBarText] = 14;
-    s[ColorRole::InactiveTitleBar] = 6;
-    s[ColorRole::InactiveTitleBarText] = 11;
+    UseColours({{ColorRole::Desktop, 3},
+                {ColorRole::Dialog, 7},
+                {ColorRole::DialogHighlight, 15},
+                {ColorRole::DialogShadowOne, 8},
+                {ColorRole::DialogShadowTwo, 0},
+                {ColorRole::ActiveTitleBar, 1},
+                {ColorRole::ActiveTitleBarText, 14},
+                {ColorRole::InactiveTitleBar, 6},
+                {ColorRole::InactiveTitleBarText, 11}});
 }

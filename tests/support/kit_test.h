@@ -12,10 +12,7 @@
 
 // Every kit test starts from a machine just switched on, then enters the mode it names.
 class KitTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetMachine(); }
-    void TearDown() override { ResetMachine(); }
-
+public:
     static void ResetMachine() {
         platform::InstallBackend(nullptr);
         platform::ResetFaults();
@@ -24,6 +21,10 @@ protected:
         platform::ResetMouse();
         platform::TakeCloseRequest();
     }
+
+protected:
+    void SetUp() override { ResetMachine(); }
+    void TearDown() override { ResetMachine(); }
 
     static void EnterMode(int mode) {
         if (mode > 23) {

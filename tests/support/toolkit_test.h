@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/bios_keys.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "resources/color_role.h"
 #include "resources/color_scheme.h"
 #include "resources/data_library.h"
 #include "resources/font_registry.h"
@@ -100,6 +104,13 @@ inline constexpr unsigned kText = 4;
 inline constexpr unsigned kWindow = 11;
 inline constexpr unsigned kDialog = 3;
 
+// Gives each role its colour in the live scheme.
+inline void UseColours(std::initializer_list<std::pair<resources::ColorRole, unsigned>> colours) {
+    for (const auto& [role, colour] : colours) {
+        resources::TheLiveScheme()[role] = static_cast<uint16_t>(colour);
+    }
+}
+
 // A rectangle of screen cells, inclusive; empty until a cell is added.
 struct Box {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
@@ -117,16 +128,7 @@ inline std::ostream& operator<<(std::ostream& out, const Box& b) {
 // drives the controls as a user does, one pass of the application's loop per input, and reads
 // the screen back.
 class ToolkitTest : public KitTest {
-protected:
-    void SetUp() override {
-        KitTest::SetUp();
-        ResetToolkit();
-    }
-    void TearDown() override {
-        ResetToolkit();
-        KitTest::TearDown();
-    }
-
+public:
     // The start state of every module above the platform.
     static void ResetToolkit() {
         toolkit::ResetScreenSession();
@@ -136,6 +138,16 @@ protected:
         toolkit::ResetEventPump();
         toolkit::ResetControlIds();
         toolkit::ResetScrollRepeat();
+    }
+
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        ResetToolkit();
+    }
+    void TearDown() override {
+        ResetToolkit();
+        KitTest::TearDown();
     }
 
     static toolkit::EventRecord& Record() { return toolkit::TheEventRecord(); }
@@ -200,21 +212,21 @@ protected:
         Pass();
     }
     // Moves the virtual clock on, so that the next click is no double click.
-    static void Wait(int ticks) {
-        auto& backend = static_cast<platform::IdleBackend&>(platform::TheBackend());
-        backend.SetTicks(backend.ClockTicks() + ticks);
+    static void Wait(int ticks) { SetTicks(platform::TheBackend().ClockTicks() + ticks); }
+    // Sets the virtual clock.
+    static void SetTicks(int32_t ticks) {
+        static_cast<platform::IdleBackend&>(platform::TheBackend()).SetTicks(ticks);
     }
 
     static void UseDistinctColours() {
         using resources::ColorRole;
-        resources::ColorScheme& s = resources::TheLiveScheme();
-        s[ColorRole::Control] = kFace;
-        s[ColorRole::ControlHighlight] = kHighlight;
-        s[ColorRole::ControlShadowOne] = kShadowOne;
-        s[ColorRole::ControlShadowTwo] = kShadowTwo;
-        s[ColorRole::ControlText] = kText;
-        s[ColorRole::ChildWindow] = kWindow;
-        s[ColorRole::Dialog] = kDialog;
+        UseColours({{ColorRole::Control, kFace},
+                    {ColorRole::ControlHighlight, kHighlight},
+                    {ColorRole::ControlShadowOne, kShadowOne},
+                    {ColorRole::ControlShadowTwo, kShadowTwo},
+                    {ColorRole::ControlText, kText},
+                    {ColorRole::ChildWindow, kWindow},
+                    {ColorRole::Dialog, kDialog}});
     }
     static const std::map<char, unsigned>& Legend() {
         static const std::map<char, unsigned> legend = {
@@ -223,8 +235,9 @@ protected:
         return legend;
     }
 
-    static void ClearScreen() {
-        kit::SetColour(kBackground);
+    // Fills the 640 x 480 screen with the colour, by default the erased screen's.
+    static void ClearScreen(unsigned colour = kBackground) {
+        kit::SetColour(colour);
         kit::FillRect(0, 639, 0, 479);
     }
     // The screen from (x, y) on matches the picture, one letter per pixel, read through the

@@ -5,10 +5,9 @@
 # Usage: e2e.sh CHROMAT CHROMAT_DAT DEMO_DIR
 set -euo pipefail
 
-# Under Xvfb the program ends up on SDL's software renderer anyway; asking for it at once keeps
-# Mesa out of the run: its unloaded driver leaves blocks LeakSanitizer cannot name, and its
-# start-up now and then kept the window from appearing for many seconds.
-export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
+# Xvfb has no GPU, so the program draws into the window's own pixels and never loads Mesa (whose
+# unloaded driver leaves blocks LeakSanitizer cannot name). SDL_RENDER_DRIVER=opengl in the
+# environment tries the GPU's way instead.
 
 chromat=$(realpath "$1")
 chromat_dat=$(realpath "$2")

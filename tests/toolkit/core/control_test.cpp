@@ -398,19 +398,15 @@ protected:
         EnterMode(18);
         // Without a session selecting the interface font keeps this one current.
         ASSERT_NE(resources::TheFontRegistry().registerFont(font_.data(), font_.size()), 0);
-        resources::ColorScheme& scheme = resources::TheLiveScheme();
-        scheme[ColorRole::Desktop] = kDesktop;
-        scheme[ColorRole::ControlText] = kText;
-        scheme[ColorRole::ControlShadowTwo] = kFocus;
-        scheme[ColorRole::ControlHighlight] = kHighlight;
-        scheme[ColorRole::ControlShadowOne] = kShadow;
+        UseColours({{ColorRole::Desktop, kDesktop},
+                    {ColorRole::ControlText, kText},
+                    {ColorRole::ControlShadowTwo, kFocus},
+                    {ColorRole::ControlHighlight, kHighlight},
+                    {ColorRole::ControlShadowOne, kShadow}});
         Paint();
     }
 
-    static void Paint() {
-        kit::SetColour(kScreen);
-        kit::FillRect(0, 639, 0, 479);
-    }
+    static void Paint() { ClearScreen(kScreen); }
 
     struct Box {
         int left = 640, right = -1, top = 480, bottom = -1;
@@ -507,11 +503,7 @@ TEST_F(DrawCaptionTest, TheBackgroundIsTheParentsAndANullCaptionDrawsNothing) {
 TEST_F(DrawCaptionTest, CheckMarkIsThreePixelsThickInItsCell) {
     toolkit::paint::CheckMark(20, 30, 12);
     EXPECT_EQ(Around(12), (Box{23, 29, 33, 39}));
-    int painted = 0;
-    for (int y = 30; y < 40; ++y) {
-        for (int x = 20; x < 30; ++x) painted += Cell(x, y) == 12;
-    }
-    EXPECT_EQ(painted, 21);
+    EXPECT_EQ(Count(20, 30, 29, 39, 12), 21);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(Cell(23, 36 + k), 12u);
         for (int step = 0; step <= 4; ++step) EXPECT_EQ(Cell(25 + step, 37 + k - step), 12u);

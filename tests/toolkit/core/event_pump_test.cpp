@@ -20,9 +20,6 @@ protected:
         ASSERT_TRUE(toolkit::MousePresent());
     }
 
-    static void SetTicks(int32_t ticks) {
-        static_cast<platform::IdleBackend&>(platform::TheBackend()).SetTicks(ticks);
-    }
     static MouseDriver& Mouse() { return platform::TheMouse(); }
 };
 

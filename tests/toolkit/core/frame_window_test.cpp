@@ -57,11 +57,7 @@ protected:
 
     // How many pixels of the rectangle have the colour.
     static int Count(Rect r, unsigned colour) {
-        int n = 0;
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            for (int x = r.x; x < r.x + r.width; ++x) n += Cell(x, y) == colour ? 1 : 0;
-        }
-        return n;
+        return ToolkitTest::Count(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1, colour);
     }
 
     static Rect TitleOf(const FrameWindow& f) {
@@ -141,8 +137,7 @@ TEST_F(DragTest, TheOutlineFollowsTheMouseClampedAndTheReleaseMovesEverything) {
 
     // What the drag left is exactly what a fresh redraw from the top shows.
     const Pixels afterDrag = Snapshot();
-    kit::SetColour(9);
-    kit::FillRect(0, 639, 0, 479);
+    ClearScreen(9);
     owner->RedrawFromTop();
     EXPECT_TRUE(afterDrag == Snapshot());
 }
@@ -362,8 +357,7 @@ TEST_F(FrameTest, ARedrawFromTopDrawsOpenOwnedFramesInCreationOrder) {
     auto* d2 = new PaintedFrame(&owner, 200, 200, 200, 200, 4);
     new PaintedFrame(&owner, 0, 0, 60, 60, 6);  // never shown
     for (FrameWindow* f : std::vector<FrameWindow*>{&owner, d1, d1a, d2}) f->Show();
-    kit::SetColour(9);
-    kit::FillRect(0, 639, 0, 479);
+    ClearScreen(9);
     d1a->RedrawFromTop();
     const struct {
         int x, y;

@@ -1,13 +1,12 @@
 #include "toolkit/dialogs/message_box.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "resources/data_library.h"
-#include "tests/support/button_test.h"
 #include "tests/support/frame_fixtures.h"
+#include "tests/support/owner_frame_test.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/edit_field.h"
 #include "toolkit/widgets/icon_control.h"
@@ -21,18 +20,8 @@ using toolkit::PushButton;
 
 // A full-screen owner frame and boxes owned by it, driven by real passes: the poll, then the
 // owner's HandleEvent, which serves its open owned frames.
-class MessageBoxTest : public ButtonTest {
+class MessageBoxTest : public OwnerFrameTest {
 protected:
-    void SetUp() override {
-        ButtonTest::SetUp();
-        owner_ = std::make_unique<toolkit::FrameWindow>(nullptr, 0, 0, 640, 480, "Main", 0);
-        owner_->Show();
-    }
-    void TearDown() override {
-        owner_.reset();
-        ButtonTest::TearDown();
-    }
-
     struct Options {
         uint16_t flags = toolkit::kButtonsOk;
         int icon = 0;
@@ -62,21 +51,15 @@ protected:
         return Open(o);
     }
 
-    void Dispatch() override { owner_->HandleEvent(); }
     int ResultOf(const char* key, MessageBox& box) {
         Press(key);
         return box.GetResult();
     }
+    // A click in the middle of the control, straight after what came before.
     int Click(const toolkit::Control& c, MessageBox& box) {
-        MouseTo(c.x + c.width / 2, c.y + c.height / 2);
-        Button(true);
-        Pass();
-        Button(false);
-        Pass();
+        ToolkitTest::Click(c.x + c.width / 2, c.y + c.height / 2, 0);
         return box.GetResult();
     }
-
-    std::unique_ptr<toolkit::FrameWindow> owner_;
 };
 
 // The buttons in list order (creation order), which for set 4096 is not left to right.
@@ -451,21 +434,12 @@ TEST_F(DemoMessageBoxTest, TheExportBoxAsDrawn) {
     EXPECT_EQ(Cell(owner.titleBar.x + 1, owner.titleBar.y + 1),
               scheme[ColorRole::InactiveTitleBar]);
     // The icon drew something other than the dialog's background in its 32 x 32 square.
-    int iconPixels = 0;
-    for (int y = box->icon->y; y < box->icon->y + 32; ++y) {
-        for (int x = box->icon->x; x < box->icon->x + 32; ++x) {
-            iconPixels += Cell(x, y) != scheme[ColorRole::Dialog];
-        }
-    }
-    EXPECT_GT(iconPixels, 0);
+    const int iconX = box->icon->x, iconY = box->icon->y;
+    EXPECT_LT(Count(iconX, iconY, iconX + 31, iconY + 31, scheme[ColorRole::Dialog]), 32 * 32);
     // The prompt's line lies between its top and the input line.
-    int textPixels = 0;
-    for (int y = box->text->y; y < box->input->y; ++y) {
-        for (int x = box->text->x; x < box->input->x + box->input->width; ++x) {
-            textPixels += Cell(x, y) == scheme[ColorRole::DialogText];
-        }
-    }
-    EXPECT_GT(textPixels, 0);
+    EXPECT_GT(Count(box->text->x, box->text->y, box->input->x + box->input->width - 1,
+                    box->input->y - 1, scheme[ColorRole::DialogText]),
+              0);
 
     box->Hide();
     delete box;

@@ -41,14 +41,13 @@ protected:
     void SetUp() override {
         FrameSessionTest::SetUp();
         UseDistinctFrameColours();
-        resources::ColorScheme& s = resources::TheLiveScheme();
-        s[ColorRole::Menu] = kMenu;
-        s[ColorRole::MenuHighlight] = kMenuHighlight;
-        s[ColorRole::MenuShadowInactiveText] = kMenuShadow;
-        s[ColorRole::MenuText] = kMenuText;
-        s[ColorRole::MenuSelectionBar] = kSelectionBar;
-        s[ColorRole::MenuSelectionBarText] = kSelectionBarText;
-        s[ColorRole::ControlShadowTwo] = kCheckMark;
+        UseColours({{ColorRole::Menu, kMenu},
+                    {ColorRole::MenuHighlight, kMenuHighlight},
+                    {ColorRole::MenuShadowInactiveText, kMenuShadow},
+                    {ColorRole::MenuText, kMenuText},
+                    {ColorRole::MenuSelectionBar, kSelectionBar},
+                    {ColorRole::MenuSelectionBarText, kSelectionBarText},
+                    {ColorRole::ControlShadowTwo, kCheckMark}});
         MenuMode = 0;
     }
     void TearDown() override {
@@ -370,7 +369,7 @@ TEST_F(MenuTest, EnterOnATitleOpensAndEnterOnAnEntryChoosesIt) {
 
 TEST_F(MenuTest, PressDragReleaseChoosesTheEntryUnderThePointer) {
     MakeFixtureMenus();
-    platform::TheMouse().MoveTo(file->x + 3, file->y + 3);
+    MouseTo(file->x + 3, file->y + 3);
     Button(true);
     Pass();
     ASSERT_TRUE(fileMenu->open);
@@ -417,7 +416,7 @@ TEST_F(MenuTest, TheButtonGoesDownOnTheTitleAndTheReleaseDecides) {
           Case{"back on the title", 0, -1, "", true}}) {
         SCOPED_TRACE(c.where);
         MakeFixtureMenus();
-        platform::TheMouse().MoveTo(file->x + 3, file->y + 3);
+        MouseTo(file->x + 3, file->y + 3);
         Button(true);
         Pass();
         MouseTo(open->x + 10, open->y + 3);

@@ -9,16 +9,7 @@ namespace {
 using resources::ColorRole;
 using toolkit::DesktopWindow;
 
-class DesktopWindowTest : public ToolkitTest {
-protected:
-    static int Count(int x1, int x2, int y1, int y2, unsigned colour) {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y) {
-            for (int x = x1; x <= x2; ++x) n += Cell(x, y) == colour ? 1 : 0;
-        }
-        return n;
-    }
-};
+class DesktopWindowTest : public ToolkitTest {};
 
 TEST_F(DesktopWindowTest, FillsTheScreenInTheDesktopColourInEveryModeSize) {
     const struct {
@@ -47,7 +38,7 @@ TEST_F(DesktopWindowTest, FillsTheScreenInTheDesktopColourInEveryModeSize) {
         EXPECT_EQ(desktop.ClientBottom(), m.height - 1);
 
         desktop.Show();
-        EXPECT_EQ(Count(0, m.width - 1, 12, m.height - 1, m.desktop), m.width * (m.height - 12))
+        EXPECT_EQ(Count(0, 12, m.width - 1, m.height - 1, m.desktop), m.width * (m.height - 12))
             << "no rings, the Desktop colour everywhere below the title bar";
         EXPECT_EQ(Cell(0, 0), m.title);
         EXPECT_EQ(Cell(m.width - 1, 11), m.title);

@@ -81,13 +81,9 @@ TEST_F(DropDownListTest, IsAFieldWithTheArrowInsideItsFrame) {
     EXPECT_FALSE(Open());
     EXPECT_EQ(dropDown->arrow->pressed, 0);
     // The caption stands to the left of the field.
-    bool captionDrawn = false;
-    for (int x = dropDown->x - 40; x < dropDown->x; ++x) {
-        for (int y = dropDown->y; y < dropDown->y + 21; ++y) {
-            captionDrawn = captionDrawn || Cell(x, y) != kFrameBackground;
-        }
-    }
-    EXPECT_TRUE(captionDrawn);
+    EXPECT_LT(
+        Count(dropDown->x - 40, dropDown->y, dropDown->x - 1, dropDown->y + 20, kFrameBackground),
+        40 * 21);
 }
 
 TEST_F(DropDownListTest, TheArrowOpensTheListBelowOnTheLineThatStartsWithTheField) {

@@ -28,13 +28,12 @@ protected:
 
     void SetUpControls() override {
         using resources::ColorRole;
-        resources::ColorScheme& s = resources::TheLiveScheme();
-        s[ColorRole::InputShadowOne] = kInputShadowOne;
-        s[ColorRole::InputHighlight] = kInputHighlight;
-        s[ColorRole::InputWindowShadowTwo] = kInputShadowTwo;
-        s[ColorRole::ChildWindowText] = kText;
-        s[ColorRole::ChildWindowSelectedText] = kSelectedText;
-        s[ColorRole::ChildWindowSelectedBackground] = kSelectedBack;
+        UseColours({{ColorRole::InputShadowOne, kInputShadowOne},
+                    {ColorRole::InputHighlight, kInputHighlight},
+                    {ColorRole::InputWindowShadowTwo, kInputShadowTwo},
+                    {ColorRole::ChildWindowText, kText},
+                    {ColorRole::ChildWindowSelectedText, kSelectedText},
+                    {ColorRole::ChildWindowSelectedBackground, kSelectedBack}});
         field_ = new EditField(&Top(), 20, 20, 100, 30, nullptr);
         other_ = new EditField(&Top(), 20, 60, 100, 30, nullptr);
         Top().Show();

@@ -22,8 +22,7 @@ protected:
         ToolkitTest::SetUp();
         session_ = std::make_unique<LibrarySession>(
             18, std::map<std::string, std::vector<uint8_t>>{{"ICON00.SPR", TestIcon()}});
-        kit::SetColour(9);
-        kit::FillRect(0, 639, 0, 479);
+        ClearScreen(9);
     }
     void TearDown() override {
         session_.reset();
@@ -64,11 +63,7 @@ TEST_F(IconControlTest, AnEmptySlotIsZeroByZeroAndDrawsNothing) {
         EXPECT_EQ(icon.width, 0);
         EXPECT_EQ(icon.height, 0);
         icon.Draw();
-        int drawn = 0;
-        for (int y = 0; y < 480; ++y) {
-            for (int x = 0; x < 640; ++x) drawn += Cell(x, y) != 9 ? 1 : 0;
-        }
-        EXPECT_EQ(drawn, 0);
+        EXPECT_EQ(Count(0, 0, 639, 479, 9), 640 * 480) << "nothing drawn";
     }
 }
 

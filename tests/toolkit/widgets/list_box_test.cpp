@@ -48,15 +48,14 @@ class ListBoxTest : public FrameSessionTest {
 protected:
     void SetUp() override {
         FrameSessionTest::SetUp();
-        resources::ColorScheme& s = resources::TheLiveScheme();
-        s[ColorRole::ChildWindow] = kPlainBackground;
-        s[ColorRole::ChildWindowText] = kPlainText;
-        s[ColorRole::ChildWindowSelectedBackground] = kSelectedBackground;
-        s[ColorRole::ChildWindowSelectedText] = kSelectedText;
-        s[ColorRole::ChildWindowInactiveSelectedBackground] = kInactiveBackground;
-        s[ColorRole::ChildWindowInactiveSelectedText] = kInactiveText;
-        s[ColorRole::Dialog] = kDialogColour;
-        s[ColorRole::ControlShadowTwo] = kFocusMarkColour;
+        UseColours({{ColorRole::ChildWindow, kPlainBackground},
+                    {ColorRole::ChildWindowText, kPlainText},
+                    {ColorRole::ChildWindowSelectedBackground, kSelectedBackground},
+                    {ColorRole::ChildWindowSelectedText, kSelectedText},
+                    {ColorRole::ChildWindowInactiveSelectedBackground, kInactiveBackground},
+                    {ColorRole::ChildWindowInactiveSelectedText, kInactiveText},
+                    {ColorRole::Dialog, kDialogColour},
+                    {ColorRole::ControlShadowTwo, kFocusMarkColour}});
         frame = std::make_unique<FrameWindow>(nullptr, 100, 40, 335, 385, "Chromat", 0);
     }
     // The editor's role list with the 31 labels, shown (and so focused) in the frame.

@@ -1,17 +1,14 @@
 #include "toolkit/widgets/pressable_control.h"
 
 #include <initializer_list>
-#include <memory>
 
-#include "tests/support/button_test.h"
-#include "toolkit/core/window.h"
+#include "tests/support/widget_test.h"
 #include "toolkit/widgets/push_button.h"
 
 namespace {
 
 using toolkit::Control;
 using toolkit::PushButton;
-using toolkit::Window;
 
 // A pressable control with nothing of its own, as check boxes and radio buttons see the base.
 class BarePressable : public toolkit::PressableControl {
@@ -23,24 +20,19 @@ public:
 
 // A shown window at (100, 100) holding "Ok" at (120, 120) and "Cancel" at (120, 160), both
 // 80 x 24; one pass of the application's loop is a poll and the window's dispatch.
-class PressTest : public ButtonTest {
+class PressTest : public WindowTest {
 protected:
-    void SetUp() override {
-        ButtonTest::SetUp();
-        window = std::make_unique<Window>(nullptr, 100, 100, 300, 200, nullptr);
-        ok = new PushButton(window.get(), 20, 20, "\x7fOk");
-        cancel = new PushButton(window.get(), 20, 60,
+    PressTest() : WindowTest(100, 100, 300, 200) {}
+
+    void SetUpControls() override {
+        ok = new PushButton(&Top(), 20, 20, "\x7fOk");
+        cancel = new PushButton(&Top(), 20, 60,
                                 "\x7f"
                                 "Cancel");
-        window->Show();
-        window->Draw();
-    }
-    void TearDown() override {
-        window.reset();
-        ButtonTest::TearDown();
+        Top().Show();
+        Top().Draw();
     }
 
-    void Dispatch() override { window->HandleEvent(); }
     // The inner bevel ring's top-left pixel: highlight when raised, shadow when sunken.
     static unsigned Look(const Control& c) { return Cell(c.x + 1, c.y + 1); }
 
@@ -67,7 +59,6 @@ protected:
         }
     }
 
-    std::unique_ptr<Window> window;
     PushButton* ok = nullptr;
     PushButton* cancel = nullptr;
 };
@@ -82,7 +73,7 @@ TEST_F(PressTest, DragOffAndBackRisesAndSinksAndTheReleasePostsOnce) {
                       {"released over it", 190, 143, false, 0, 1, true},
                       {"still", 190, 143, false, 0, 1, false},
                   });
-    EXPECT_EQ(window->GetFocusChild(), ok) << "the press asked the window for the focus";
+    EXPECT_EQ(Top().GetFocusChild(), ok) << "the press asked the window for the focus";
 }
 
 TEST_F(PressTest, AReleaseOffTheButtonPostsNothingAndLeavesItFocusedAndRaised) {
@@ -109,7 +100,7 @@ TEST_F(PressTest, AClickBetweenTwoPollsIsNotLost) {
 }
 
 TEST_F(PressTest, KeysAreIgnoredWhileTheButtonIsHeld) {
-    window->SetFocusChild(cancel);
+    Top().SetFocusChild(cancel);
     MouseTo(130, 130);
     Button(true);
     Pass();
@@ -157,13 +148,13 @@ TEST_F(PressTest, ADisabledOrHiddenButtonIgnoresMouseAndKeys) {
 }
 
 TEST_F(PressTest, AHotKeyPostsTheCommandWithoutTakingTheFocus) {
-    window->SetFocusChild(cancel);
+    Top().SetFocusChild(cancel);
     for (const char* key : {"o", "O", "Alt+O"}) {
         SCOPED_TRACE(key);
         Press(key);
         EXPECT_TRUE(ok->WasCommanded());
         EXPECT_EQ(Record().keyReady, 0);
-        EXPECT_EQ(window->GetFocusChild(), cancel);
+        EXPECT_EQ(Top().GetFocusChild(), cancel);
         EXPECT_EQ(cancel->focusState, 1);
         EXPECT_EQ(ok->focusState, 0);
     }
@@ -171,7 +162,7 @@ TEST_F(PressTest, AHotKeyPostsTheCommandWithoutTakingTheFocus) {
 
 TEST_F(PressTest, SpaceAndEnterCommandOnlyTheFocusedButton) {
     for (PushButton* focused : {ok, cancel}) {
-        window->SetFocusChild(focused);
+        Top().SetFocusChild(focused);
         for (const char* key : {"Space", "Enter"}) {
             SCOPED_TRACE(key);
             Press(key);
@@ -182,14 +173,14 @@ TEST_F(PressTest, SpaceAndEnterCommandOnlyTheFocusedButton) {
 }
 
 TEST_F(PressTest, ThePressableBaseTakesSpaceButNotEnterAndItsHotKeyMovesTheFocus) {
-    auto* box = new BarePressable(window.get(), 20, 100, 80, 15,
+    auto* box = new BarePressable(&Top(), 20, 100, 80, 15,
                                   "\x7f"
                                   "Box");
     box->Show();
     EXPECT_EQ(box->flags & toolkit::kFlagHotKeyKeepsFocus, 0);
     Press("b");
     EXPECT_TRUE(box->WasCommanded());
-    EXPECT_EQ(window->GetFocusChild(), box);
+    EXPECT_EQ(Top().GetFocusChild(), box);
     Press("Enter");
     EXPECT_NE(Record().code, toolkit::kCodeCommand);
     EXPECT_EQ(Record().keyChar, '\r') << "Enter stays for the dialog's default button";
@@ -201,7 +192,7 @@ TEST_F(PressTest, ARightClickOverTheButtonPostsRightClickAndNoCommand) {
     MouseTo(150, 130);
     Button(true, platform::MouseDriver::kRight);
     Pass();
-    EXPECT_EQ(window->GetFocusChild(), ok) << "a right press also focuses";
+    EXPECT_EQ(Top().GetFocusChild(), ok) << "a right press also focuses";
     Button(false, platform::MouseDriver::kRight);
     Pass();
     EXPECT_TRUE(ok->WasRightClicked());
@@ -211,13 +202,13 @@ TEST_F(PressTest, ARightClickOverTheButtonPostsRightClickAndNoCommand) {
 }
 
 TEST_F(PressTest, GainingAndLosingTheFocusRedrawsOnlyWhileActive) {
-    window->SetFocusChild(ok);
+    Top().SetFocusChild(ok);
     EXPECT_EQ(Cell(ok->x, ok->y), kShadowTwo);
-    window->SetFocusChild(cancel);
+    Top().SetFocusChild(cancel);
     EXPECT_EQ(Cell(ok->x, ok->y), kHighlight);
     EXPECT_EQ(Cell(cancel->x, cancel->y), kShadowTwo);
 
-    auto* box = new BarePressable(window.get(), 20, 100, 80, 15, nullptr);
+    auto* box = new BarePressable(&Top(), 20, 100, 80, 15, nullptr);
     box->SetFocusState(1);
     box->SetFocusState(0);
     EXPECT_EQ(box->draws, 0) << "inactive";

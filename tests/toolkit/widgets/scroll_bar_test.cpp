@@ -1,25 +1,16 @@
 #include "toolkit/widgets/scroll_bar.h"
 
-#include <memory>
 #include <vector>
 
-#include "platform/backend.h"
-#include "tests/support/button_test.h"
-#include "toolkit/core/window.h"
-#include "toolkit/widgets/scroll_repeat.h"
+#include "tests/support/widget_test.h"
 
 namespace {
 
 using resources::ColorRole;
 using toolkit::ScrollBar;
 using toolkit::ScrollTrack;
-using toolkit::Window;
 
 constexpr unsigned kTrackBackground = 3;
-
-void SetTicks(int32_t ticks) {
-    static_cast<platform::IdleBackend&>(platform::TheBackend()).SetTicks(ticks);
-}
 
 // The arithmetic of a track alone: the sizes a scroll bar gives it, the range, the thumb.
 struct RangeCase {
@@ -122,28 +113,21 @@ TEST_F(ScrollRangeTest, WithoutARangeThePositionIsZeroAndNothingMoves) {
 // A shown window at (100, 100) with the role list's bar at (120, 110): up arrow 110-124,
 // track 125-228 (104 pixels), down arrow 229-243, all 15 wide (x 120-134). One pass is a poll
 // and the window's dispatch; the clock starts at tick 1000.
-class ScrollBarTest : public ButtonTest {
+class ScrollBarTest : public WindowTest {
 protected:
     static constexpr int kLeft = 120;
     static constexpr int kTrackTop = 125;
     static constexpr int kMid = 127;
 
-    void SetUp() override {
-        ButtonTest::SetUp();
-        resources::TheLiveScheme()[ColorRole::ScrollBarBackground] = kTrackBackground;
-        toolkit::ResetScrollRepeat();
-        SetTicks(1000);
-        window = std::make_unique<Window>(nullptr, 100, 100, 300, 200, nullptr);
-        bar = new ScrollBar(window.get(), 20, 10, 15, 134, 0, 30, 7, nullptr);
-        window->Show();
-        window->Draw();
-    }
-    void TearDown() override {
-        window.reset();
-        ButtonTest::TearDown();
-    }
+    ScrollBarTest() : WindowTest(100, 100, 300, 200) {}
 
-    void Dispatch() override { window->HandleEvent(); }
+    void SetUpControls() override {
+        resources::TheLiveScheme()[ColorRole::ScrollBarBackground] = kTrackBackground;
+        SetTicks(1000);
+        bar = new ScrollBar(&Top(), 20, 10, 15, 134, 0, 30, 7, nullptr);
+        Top().Show();
+        Top().Draw();
+    }
     // What the bar told its owner in this pass, or None when the notification is not its own.
     uint16_t Notification() const {
         if (Record().id != static_cast<uint16_t>(bar->id)) return toolkit::kCodeNone;
@@ -166,8 +150,7 @@ protected:
     }
     int ThumbTop() const { return kTrackTop + bar->track->thumbOffset; }
 
-    std::unique_ptr<Window> window;
-    ScrollBar* bar = nullptr;  // owned by window
+    ScrollBar* bar = nullptr;  // owned by the window
 };
 
 TEST_F(ScrollBarTest, TheTrackAndArrowsAtTheirGuidePoints) {

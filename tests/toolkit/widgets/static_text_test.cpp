@@ -80,8 +80,7 @@ TEST_F(StaticTextTest, AlignPlacesEveryLineAgainstTheSameX) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.align);
-        kit::SetColour(0);
-        kit::FillRect(0, 639, 0, 479);
+        ClearScreen();
         StaticText text(nullptr, 200, 50, c.align, "AB", "ABCD", "AB", "ABCD", "AB");
         text.Draw();
         for (int line = 0; line < 5; ++line) {

@@ -23,8 +23,7 @@ TEST_F(StatusBarTest, DocksBelowTheClientAreaAndShortensIt) {
     EXPECT_EQ(frame.Children().Last(), bar);
 
     new Block(bar, 2, 3, 10, 5, 12);
-    kit::SetColour(9);
-    kit::FillRect(0, 639, 0, 479);
+    ClearScreen(9);
     bar->Draw();
     const struct {
         int x, y;
