@@ -43,6 +43,8 @@ uint16_t NearestPaletteIndex(uint16_t value565, unsigned paletteMode) {
 ColorScheme SchemeForMode(const ColorScheme& scheme, unsigned fromMode, unsigned toMode) {
     ColorScheme converted = scheme;
     if (IsDirectColourMode(fromMode) == IsDirectColourMode(toMode)) return converted;
+    // 640x480x16 shows three roles in colours of its own; the new family keeps what it showed.
+    if (IsSixteenColourMode(fromMode)) ApplySixteenColourReplacements(converted);
     for (uint16_t& value : converted.Values()) {
         value = IsDirectColourMode(toMode) ? PaletteIndexTo565(value, fromMode)
                                            : NearestPaletteIndex(value, toMode);

@@ -5,12 +5,17 @@
 #include <cstdlib>
 
 #include "platform/palette.h"
+#include "resources/color_role.h"
+#include "resources/settings_entry.h"
 
 namespace {
 
+using resources::ColorRole;
 using resources::ColorScheme;
+using resources::kSixteenColourReplacements;
 using resources::NearestPaletteIndex;
 using resources::PaletteIndexTo565;
+using resources::RoleReplacement;
 using resources::SchemeForMode;
 
 TEST(SchemeConversion, A565ColourGoesToTheNearestEntryOfThePalette) {
@@ -73,6 +78,17 @@ TEST(SchemeConversion, AnIndexIsReadAsTheModeShowsIt) {
     EXPECT_EQ(PaletteIndexTo565(0x0101, 25), platform::VgaDefaultTo565(1));
     EXPECT_EQ(PaletteIndexTo565(150, 18), platform::VgaDefaultTo565(150 % 16));
     EXPECT_EQ(PaletteIndexTo565(150, 25), platform::VgaDefaultTo565(150));
+}
+
+TEST(SchemeConversion, FromSixteenColoursTheRolesItReplacesKeepTheColoursItShowed) {
+    // The built-in scheme stores 256-colour greys in these roles; 640x480x16 shows 15, 14, 8.
+    const ColorScheme scheme;
+    const ColorScheme direct = SchemeForMode(scheme, 18, 34);
+    for (const RoleReplacement& replaced : kSixteenColourReplacements) {
+        EXPECT_EQ(direct[replaced.role], platform::VgaDefaultTo565(replaced.value))
+            << int(replaced.role);
+    }
+    EXPECT_EQ(direct[ColorRole::Desktop], PaletteIndexTo565(scheme[ColorRole::Desktop], 18));
 }
 
 }  // namespace

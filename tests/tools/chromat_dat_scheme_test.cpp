@@ -9,6 +9,7 @@
 
 #include "platform/palette.h"
 #include "resources/library_builder.h"
+#include "resources/scheme_conversion.h"
 #include "resources/settings_entry.h"
 #include "tests/scenario/run_chromat.h"
 #include "tests/support/png_image.h"
@@ -279,7 +280,7 @@ TEST_F(SchemeTool, PreviewEqualsTheShotOfAScriptedRun) {
     }
 }
 
-TEST_F(SchemeTool, AllModesShowsTheValuesAsEachModeReadsThem) {
+TEST_F(SchemeTool, AllModesShowsTheSchemeAsTheEditorDoesAfterAModeChange) {
     // An export file, drawn with the fonts and icons built into the tool: those of the demo.
     SettingsEntry scheme;
     scheme.scheme[ColorRole::Dialog] = 0x1234;
@@ -301,8 +302,14 @@ TEST_F(SchemeTool, AllModesShowsTheValuesAsEachModeReadsThem) {
     ASSERT_EQ(all.height, 480u);
     const uint8_t modes[] = {18, 25, 34};
     for (unsigned i = 0; i < 3; ++i) {
-        scheme.mode = modes[i];
-        MakeLodestar("LODESTAR.DAT", "lodestar.str", scheme);
+        // The file's 16-colour values become 5-6-5 colours in the 64K mode.
+        SettingsEntry shown;
+        shown.scheme = resources::SchemeForMode(scheme.scheme, scheme.mode, modes[i]);
+        shown.mode = modes[i];
+        if (modes[i] == 34) {
+            EXPECT_NE(shown.scheme, scheme.scheme);
+        }
+        MakeLodestar("LODESTAR.DAT", "lodestar.str", shown);
         ASSERT_EQ(RunScript("pass 1\nshot shot.png\nexit\n").status, 0);
         PngImage shot;
         ASSERT_TRUE(PngImage::Load(dir_ / "shot.png", shot));

@@ -24,6 +24,8 @@
 #include "resources/library_builder.h"
 #include "resources/library_check.h"
 #include "resources/library_entries.h"
+#include "resources/scheme_conversion.h"
+#include "resources/settings_entry.h"
 #include "settings_source.h"
 
 namespace chromat_dat {
@@ -86,7 +88,12 @@ private:
 void RenderMode(const resources::SettingsEntry& entry, uint8_t mode, platform::Frame& frame) {
     app::AppState& app = app::TheAppState();
     app.savedEntry = entry;
-    app.liveScheme() = entry.scheme;
+    // As the editor shows the scheme after a change to that mode: a mode of the other family
+    // gets the nearest colours. Values stored with no video mode belong to no family.
+    const uint8_t own = resources::ModeToRun(entry.mode);
+    app.liveScheme() = resources::FindVideoModeEntry(own)
+                           ? resources::SchemeForMode(entry.scheme, own, mode)
+                           : entry.scheme;
     app.currentMode = mode;
     app.changed = 0;
     app::startDisplay();
