@@ -56,15 +56,21 @@ cc -O2 -shared -fPIC -o "$work/present_log.so" "$here/window/present_log.c" \
     $(pkg-config --cflags sdl2) -ldl
 cc -O2 -o "$work/bare_window" "$here/window/bare_window.c" $(pkg-config --cflags --libs sdl2)
 
+# start_xvfb SIZE: an X server with one screen of SIZE (WxHxD), as DISPLAY.
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $work/display ]] || { echo "$0: Xvfb did not start" >&2; exit 2; }
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
 # A screen like a laptop's: the 640 x 480 modes get scale 2, 800 x 600 scale 1.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "$0: Xvfb did not start" >&2; exit 2; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1920x1080x24
 
 # A Lodestar directory in mode 25 (640 x 480 x 256), and one whose font is damaged, which
 # ends on the blinking error screen.
@@ -192,13 +198,7 @@ app_pid=
 stop "$xvfb_pid"
 
 # Frames at scale 3 need a screen of 1920 x 1440.
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display2" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display2 ]] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display2")"
+start_xvfb 2048x1536x24
 "$build/chromat_bench" --benchmark_filter='WindowFrame|BareWindowUpload' \
     --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | awk -F, '
