@@ -85,6 +85,17 @@ keys() {
     done
 }
 
+# click_mode X Y: clicks the editor's pixel (X, Y) at scale 2, a mode button, and waits until the
+# window leaves its 1280 pixels of width; WIDTH and HEIGHT then hold its size.
+click_mode() {
+    xdotool mousemove --window "$window" $(($1 * 2)) $(($2 * 2)) click 1
+    for _ in $(seq 50); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [[ "$WIDTH" != 1280 ]] && break
+        sleep 0.2
+    done
+}
+
 # Waits for chromat to end and puts its exit status in $status.
 finish() {
     status=0
@@ -207,12 +218,7 @@ start
 echo "640x480x256: window ${win_w}x${win_h} (expected 1280x960)"
 [[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "the demo does not start at 640x480 at scale 2"
 # The radio button "1024x768x64K" of the editor's Mode group.
-xdotool mousemove --window "$window" $((383 * 2)) $((293 * 2)) click 1
-for _ in $(seq 50); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [[ "$WIDTH" != 1280 ]] && break
-    sleep 0.2
-done
+click_mode 383 293
 # 1024 x 768 at scale 2 would not fit the 1400 x 1050 screen.
 echo "1024x768x64K: window ${WIDTH}x${HEIGHT} (expected 1024x768)"
 [[ "$WIDTH" == 1024 && "$HEIGHT" == 768 ]] || fail "the window did not follow the mode at scale 1"
@@ -252,12 +258,7 @@ start --scale 2
 echo "640x480x256: window ${win_w}x${win_h}"
 [[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "the window is not at scale 2"
 # The radio button "800x600x256" of the editor's Mode group.
-xdotool mousemove --window "$window" $((283 * 2)) $((277 * 2)) click 1
-for _ in $(seq 50); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [[ "$WIDTH" != 1280 ]] && break
-    sleep 0.2
-done
+click_mode 283 277
 echo "800x600x256: window ${WIDTH}x${HEIGHT} (expected 1600x1200)"
 [[ "$WIDTH" == 1600 && "$HEIGHT" == 1200 ]] || fail "the scale changed with the mode"
 xdotool mousemove 1 1
