@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
+
+#include "platform/ascii.h"
 
 namespace app {
 
@@ -29,11 +32,25 @@ std::optional<int> ParseScale(const std::string& text) {
     return value;
 }
 
-// Why DIR cannot be worked in; empty when it is a directory.
-std::string DirectoryProblem(const std::string& directory) {
+// A file manager hands over the data file itself ("Open with"), so LODESTAR.DAT stands for the
+// directory that holds it; any case, as FAT keeps it.
+bool NamesDataFile(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return ascii::EqualIgnoringCase(name, "LODESTAR.DAT");
+}
+
+struct Place {
+    std::string directory;
+    std::string problem;  // why the argument cannot be worked in; empty when it can
+};
+
+Place PlaceFor(const std::string& arg) {
     struct stat st;
-    if (stat(directory.c_str(), &st) != 0) return std::strerror(errno);
-    return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
+    if (stat(arg.c_str(), &st) != 0) return {"", std::strerror(errno)};
+    if (S_ISDIR(st.st_mode)) return {arg, ""};
+    if (!S_ISREG(st.st_mode) || !NamesDataFile(arg)) return {"", std::strerror(ENOTDIR)};
+    const std::string parent = std::filesystem::path(arg).parent_path().string();
+    return {parent.empty() ? "." : parent, ""};
 }
 
 bool TakesValue(const std::string& name) {
@@ -52,9 +69,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return Invalid("one directory only, not '" + *result.directory + "' and '" + arg +
                                "' (try --help)");
             }
-            const std::string problem = DirectoryProblem(arg);
-            if (!problem.empty()) return Invalid("cannot work in '" + arg + "': " + problem);
-            result.directory = arg;
+            const Place place = PlaceFor(arg);
+            if (!place.problem.empty()) {
+                return Invalid("cannot work in '" + arg + "': " + place.problem);
+            }
+            result.directory = place.directory;
             continue;
         }
         if (arg == "--") {
@@ -104,7 +123,8 @@ std::string UsageText(const std::string& helpPath, bool helpFound) {
            "       chromat --help | --version\n"
            "\n"
            "Edits the colours and video mode of the Lodestar boot manager, kept in\n"
-           "LODESTAR.DAT in DIR (default: the current directory).\n"
+           "LODESTAR.DAT in DIR (default: the current directory). DIR may also be the\n"
+           "path of that LODESTAR.DAT.\n"
            "\n"
            "  --scale N      window scale, 1 to 16 (default: the largest that fits)\n"
            "  --fullscreen   use the whole screen\n"

@@ -17,8 +17,8 @@ struct CommandLine {
 };
 
 // chromat [--scale N] [--fullscreen] [--script FILE] [DIR]: long options with their value
-// after '=' or as the next argument, in any order with DIR; "--" ends the options. A DIR
-// that is no directory is refused here.
+// after '=' or as the next argument, in any order with DIR; "--" ends the options. DIR may
+// name the LODESTAR.DAT file in it; anything else that is no directory is refused here.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The help file named in the text is the one the program would open.

@@ -73,9 +73,10 @@ std::string HelpPathFor(const std::filesystem::path& executable) {
     const std::filesystem::path directory = executable.parent_path();
     const std::string beside = dos::Resolve((directory / "CHROMAT.HLP").string());
     if (dos::Exists(beside)) return beside;
-    // An installed program keeps its help under share/ beside its bin/.
-    const std::string installed =
-        dos::Resolve((directory / ".." / "share" / "chromat" / "CHROMAT.HLP").string());
+    // An installed program keeps its help under share/ beside its bin/; the program's own path
+    // holds no symbolic links, so "bin/.." can be taken away by spelling alone.
+    const std::string installed = dos::Resolve(
+        (directory / ".." / "share" / "chromat" / "CHROMAT.HLP").lexically_normal().string());
     return dos::Exists(installed) ? installed : beside;
 }
 

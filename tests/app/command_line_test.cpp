@@ -12,13 +12,17 @@ namespace {
 using app::CommandLine;
 using Action = CommandLine::Action;
 
-// Each case runs in a directory holding a directory "boot" and a file "file".
+// Each case runs in a directory holding a directory "boot" with a data file "LODESTAR.DAT", a
+// data file "lodestar.dat" of its own, a file "file" and a directory "DIR.DAT" named like one.
 class CommandLineTest : public TempDirTest {
 protected:
     void SetUp() override {
         TempDirTest::SetUp();
         std::filesystem::create_directory("boot");
+        MakeFile("boot/LODESTAR.DAT", "x");
+        MakeFile("lodestar.dat", "x");
         MakeFile("file", "x");
+        std::filesystem::create_directories("DIR.DAT/LODESTAR.DAT");
     }
 };
 
@@ -45,6 +49,11 @@ TEST_F(CommandLineTest, EveryFormOfEveryOption) {
         {{"boot", "--scale=2", "--fullscreen"}, Action::Run, 2, true, nullptr, "boot"},
         {{"--script", "s.txt", "boot"}, Action::Run, 0, false, "s.txt", "boot"},
         {{"--", "boot"}, Action::Run, 0, false, nullptr, "boot"},
+        // The data file stands for its directory, as a file manager passes it.
+        {{"boot/LODESTAR.DAT"}, Action::Run, 0, false, nullptr, "boot"},
+        {{"./boot/LODESTAR.DAT", "--scale=2"}, Action::Run, 2, false, nullptr, "./boot"},
+        {{"lodestar.dat"}, Action::Run, 0, false, nullptr, "."},
+        {{"DIR.DAT/LODESTAR.DAT"}, Action::Run, 0, false, nullptr, "DIR.DAT/LODESTAR.DAT"},
         {{"--scale", "4", "--scale=5"}, Action::Run, 5, false, nullptr, nullptr},
         {{"--help"}, Action::Help, 0, false, nullptr, nullptr},
         {{"-h"}, Action::Help, 0, false, nullptr, nullptr},
@@ -89,6 +98,10 @@ TEST_F(CommandLineTest, RefusedArgumentsSayWhyInOneLine) {
         {{"missing"}, "cannot work in 'missing': No such file or directory"},
         {{"file"}, "cannot work in 'file': Not a directory"},
         {{"file/"}, "cannot work in 'file/': Not a directory"},
+        {{"boot/LODESTAR.DAT/"}, "cannot work in 'boot/LODESTAR.DAT/': Not a directory"},
+        {{"boot/lodestar.str"}, "cannot work in 'boot/lodestar.str': No such file or directory"},
+        {{"boot", "boot/LODESTAR.DAT"},
+         "one directory only, not 'boot' and 'boot/LODESTAR.DAT' (try --help)"},
         {{"boot", "boot"}, "one directory only, not 'boot' and 'boot' (try --help)"},
         {{"--", "--x"}, "cannot work in '--x': No such file or directory"},
         // A refusal comes before a --help further on.

@@ -32,8 +32,7 @@ TEST_F(HelpPath, AnInstalledProgramFindsItsHelpUnderShare) {
     fs::create_directories(bin);
     fs::create_directories(share);
     MakeFile((share / "chromat.hlp").string(), "installed help");
-    EXPECT_EQ(fs::path(app::HelpPathFor(bin / "chromat")).lexically_normal(),
-              share / "chromat.hlp");
+    EXPECT_EQ(app::HelpPathFor(bin / "chromat"), (share / "chromat.hlp").string());
     // A help file beside the program comes first.
     MakeFile((bin / "CHROMAT.HLP").string(), "help beside");
     EXPECT_EQ(app::HelpPathFor(bin / "chromat"), (bin / "CHROMAT.HLP").string());

@@ -14,17 +14,17 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/chromat bin/chromat-dat share/chromat/CHROMAT.HLP share/man/man1/chromat.1 \
-    share/man/man1/chromat-dat.1; do
+for file in bin/chromat bin/chromat-dat share/chromat/CHROMAT.HLP share/man/man1/chromat.1.gz \
+    share/man/man1/chromat-dat.1.gz; do
     [[ -f "$prefix/$file" ]] || fail "$file was not installed"
     echo "installed $file"
 done
 
 help=$("$prefix/bin/chromat" --help)
-grep -qF "$prefix/bin/../share/chromat/CHROMAT.HLP" <<<"$help" ||
+grep -qF "$prefix/share/chromat/CHROMAT.HLP" <<<"$help" ||
     fail "the installed program does not name its installed help file: $help"
 grep -qF "missing" <<<"$help" && fail "the installed program does not find its help file"
-echo "the installed chromat finds its help at $prefix/bin/../share/chromat/CHROMAT.HLP"
+echo "the installed chromat finds its help at $prefix/share/chromat/CHROMAT.HLP"
 "$prefix/bin/chromat" --version | grep -q '^chromat [0-9]' || fail "no version"
 "$prefix/bin/chromat-dat" --version | grep -q '^chromat-dat [0-9]' || fail "no version"
 

@@ -157,16 +157,22 @@ TEST_F(StartupRun, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {
 }
 
 // A directory on the command line is where Lodestar's files and the export files are; the
-// script and its screenshots stay where the program was started.
+// script and its screenshots stay where the program was started. The data file named instead
+// (a file manager's "Open with") means its directory.
 TEST_F(StartupRun, ADirectoryArgumentIsWhereLodestarIs) {
     std::filesystem::create_directory(dir_ / "boot");
     MakeLodestar("boot/LODESTAR.DAT", "boot/lodestar.str");
     WriteFile("run.script", "key Alt+e\ntype \"saved.sch\"\nkey Enter\nshot here.png\nexit\n");
-    const RunResult run = RunProgram(dir_, CHROMAT_EXE, {"--script=run.script", "boot"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(std::filesystem::file_size(dir_ / "boot" / "saved.sch"), 63u);
-    EXPECT_TRUE(std::filesystem::exists(dir_ / "here.png"));
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "boot" / "here.png"));
+    for (const char* place : {"boot", "boot/LODESTAR.DAT"}) {
+        SCOPED_TRACE(place);
+        std::filesystem::remove(dir_ / "boot" / "saved.sch");
+        std::filesystem::remove(dir_ / "here.png");
+        const RunResult run = RunProgram(dir_, CHROMAT_EXE, {"--script=run.script", place});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(std::filesystem::file_size(dir_ / "boot" / "saved.sch"), 63u);
+        EXPECT_TRUE(std::filesystem::exists(dir_ / "here.png"));
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "boot" / "here.png"));
+    }
 
     const RunResult without = RunProgram(dir_, CHROMAT_EXE, {"--script", "run.script", "."});
     EXPECT_EQ(without.status, 2);
