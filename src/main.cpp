@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/display_cycle.h"
 #include "app/startup.h"
+#include "app/startup_failure_screen.h"
 #include "platform/backend.h"
 #include "platform/dos_file.h"
 #include "platform/headless_backend.h"
@@ -56,19 +57,28 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The window opens only once the start-up checks have passed.
-    const auto openWindow = [&commandLine] {
+    const auto openWindow = [&commandLine](bool sayWhyNot) {
         std::string error;
         auto backend = platform::MakeSdlBackend(
             {.scale = commandLine.scale, .fullscreen = commandLine.fullscreen}, &error);
         if (!backend) {
-            platform::ReportError(error);
+            if (sayWhyNot) platform::ReportError(error);
             return false;
         }
         platform::InstallBackend(std::move(backend));
         return true;
     };
-    const int status = commandLine.script ? app::Start(app::runDisplayCycles)
-                                          : app::Start(app::runDisplayCycles, openWindow);
+    // Started from a desktop's menu or a file manager, the program's output reaches nobody, so
+    // a failed start is shown in a window as well, where one can be had.
+    const bool onTerminal = isatty(STDIN_FILENO) || isatty(STDOUT_FILENO) || isatty(STDERR_FILENO);
+    const auto showFailure = [&openWindow](const std::vector<std::string>& lines) {
+        if (openWindow(false)) app::ShowStartupFailure(lines);
+    };
+    const int status = commandLine.script
+                           ? app::Start(app::runDisplayCycles)
+                           : app::Start(
+                                 app::runDisplayCycles, [&openWindow] { return openWindow(true); },
+                                 onTerminal ? app::ShowFailure() : showFailure);
     platform::InstallBackend(nullptr);
     return status;
 }

@@ -30,11 +30,17 @@ constexpr uint16_t kSettingsBytes = 80;
 constexpr size_t kSettingsBuffer = 100;
 
 // The message as the system prints it, then on standard error what failed and why.
-int Fail(const char* message, int libraryHandle, const std::string& reason) {
+int Fail(const char* message, int libraryHandle, const std::string& reason,
+         const ShowFailure& showFailure) {
     std::cout << message << std::flush;
     platform::ReportError(reason);
     if (libraryHandle != 0) resources::TheDataLibrary().closeLibrary(libraryHandle);
     TheAppState().libraryHandle = 0;
+    if (showFailure) {
+        std::string shown = message;
+        if (!shown.empty() && shown.back() == '\n') shown.pop_back();
+        showFailure({shown, reason});
+    }
     return kStartupFailed;
 }
 
@@ -105,7 +111,8 @@ uint8_t VideoFlagsFromSettings(std::string_view text) {
     }
 }
 
-int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay) {
+int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay,
+          const ShowFailure& showFailure) {
     AppState& state = TheAppState();
     state.helpPath = HelpPath();
 
@@ -114,17 +121,18 @@ int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay)
         resources::reportFailure("make read-only again", kLibraryName, reason);
     }
     state.libraryHandle = resources::TheDataLibrary().openLibrary(kLibraryName);
-    if (state.libraryHandle == 0) return Fail(kNoLodestar, 0, Unreadable(kLibraryName));
+    if (state.libraryHandle == 0)
+        return Fail(kNoLodestar, 0, Unreadable(kLibraryName), showFailure);
 
     std::array<char, kSettingsBuffer> settings{};
     if (resources::readFilePart(kSettingsName, settings.data(), 0, kSettingsBytes) == 0) {
-        return Fail(kNoLodestar, state.libraryHandle, Unreadable(kSettingsName));
+        return Fail(kNoLodestar, state.libraryHandle, Unreadable(kSettingsName), showFailure);
     }
     state.videoFlags = VideoFlagsFromSettings(std::string_view(settings.data(), settings.size()));
 
     const int read = ReadSettingsEntry(state.libraryHandle, state.savedEntry);
     if (read != resources::DataLibrary::kOk) {
-        return Fail(kOldLodestar, state.libraryHandle, SettingsEntryFailure(read));
+        return Fail(kOldLodestar, state.libraryHandle, SettingsEntryFailure(read), showFailure);
     }
     state.liveScheme() = state.savedEntry.scheme;
     state.savedEntry.mode = resources::ModeToRun(state.savedEntry.mode);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -13,12 +14,15 @@ using DisplayCycles = std::function<void()>;
 // Opens the display the cycles run on; false, having said why on standard error, when there
 // is none.
 using OpenDisplay = std::function<bool()>;
+// Shows a start-up failure where a user can see it, given the message and what failed.
+using ShowFailure = std::function<void(const std::vector<std::string>& lines)>;
 
 // The program: the start-up checks with their messages on standard output (and on standard
 // error the file and the reason), then the display opened, then the display cycles, then the
 // library closed. Returns the exit status: 2 after a start-up failure or without a display,
-// else 0.
-int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay = nullptr);
+// else 0. A failed check is also handed to showFailure, when there is one.
+int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay = nullptr,
+          const ShowFailure& showFailure = nullptr);
 
 // The help file beside the given executable: its directory and CHROMAT.HLP, in whatever case
 // the directory holds it.
