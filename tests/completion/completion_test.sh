@@ -38,7 +38,7 @@ mkdir -p "$fixture/bin" "$fixture/work/boot/inner"
 ln -s "$program" "$fixture/bin/chromat-dat"
 PATH=$fixture/bin:$PATH
 cd "$fixture/work" || exit 1
-touch lodestar.dat notes.txt shot.png boot/LODESTAR.DAT boot/notes.txt
+touch -- -old.dat lodestar.dat notes.txt shot.png boot/LODESTAR.DAT boot/notes.txt
 chromat-dat build lib.dat || exit 1
 
 # What the completion offers at the end of LINE, sorted. The words are split as the shell
@@ -68,7 +68,7 @@ offered() {
     ((${#COMPREPLY[@]})) && printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd' '
 }
 
-files='boot lib.dat lodestar.dat notes.txt shot.png'
+files='-old.dat boot lib.dat lodestar.dat notes.txt shot.png'
 modes='18 25 26 27 34 35 36'
 entries='ICON00.SPR ICON01.SPR ICON02.SPR ICON03.SPR ICON04.SPR SYSTM12.CFF SYSTM12B.CFF VI'
 while IFS='|' read -r line expected; do
@@ -81,6 +81,7 @@ chromat-dat --version |
 chromat-dat list |$files
 chromat-dat list lib.dat |
 chromat-dat check lib.dat -|
+chromat-dat show -|-old.dat
 chromat-dat lint lib.dat -|
 chromat-dat scheme |export import show
 chromat-dat scheme show lib.dat -|
@@ -96,11 +97,13 @@ chromat-dat build out.dat --mode 18 |
 chromat-dat preview lib.dat |--all-modes --mode -o
 chromat-dat preview lib.dat -o |- boot shot.png
 chromat-dat preview lib.dat --all-modes -|-o
+chromat-dat preview lib.dat --mode 18 -|-o
 chromat-dat preview lib.dat -o x.png --mode |$modes
 chromat-dat extract lib.dat |$entries
 chromat-dat extract lib.dat sys|SYSTM12.CFF SYSTM12B.CFF
 chromat-dat extract lib.dat vi |- $files
 chromat-dat extract lib.dat vi out -|--force
+chromat-dat extract lib.dat --mode=|
 chromat-dat extract notes.txt |
 chromat-dat extract \$(touch\${IFS}run) |
 chromat --sca|--scale
