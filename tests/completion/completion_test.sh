@@ -51,7 +51,7 @@ offered() {
     COMP_WORDS=()
     for word in "${words[@]}"; do
         if [[ $word == --?*=* ]]; then
-            COMP_WORDS+=("${word%%=*}" =)
+            COMP_WORDS+=("${word%%=*}" "=")
             word=${word#*=}
             [[ $word ]] && COMP_WORDS+=("$word")
         else
