@@ -82,6 +82,7 @@ chromat-dat list |$files
 chromat-dat list lib.dat |
 chromat-dat check lib.dat -|
 chromat-dat show -|-old.dat
+chromat-dat show -old.dat |
 chromat-dat lint lib.dat -|
 chromat-dat scheme |export import show
 chromat-dat scheme show lib.dat -|
