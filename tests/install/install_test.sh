@@ -20,6 +20,20 @@ for file in bin/chromat bin/chromat-dat share/chromat/CHROMAT.HLP share/man/man1
     echo "installed $file"
 done
 
+# The completions lie where bash-completion looks under the prefix, and complete from there.
+bash "$(dirname "$0")/../completion/completion_test.sh" \
+    "$prefix/share/bash-completion/completions" "$prefix/bin/chromat-dat" ||
+    fail "the installed completions do not complete"
+# bash-completion loads a completion on first use from the share/ directories it is given.
+for command in chromat-dat chromat; do
+    loaded=$(XDG_DATA_DIRS="$prefix/share" bash -c 'source /usr/share/bash-completion/bash_completion
+        __load_completion "$1" && shopt -s extdebug &&
+        declare -F "$(complete -p "$1" | sed "s/.* -F \([^ ]*\) .*/\1/")"' _ "$command")
+    [[ $loaded == *" $prefix/share/bash-completion/completions/$command" ]] ||
+        fail "bash-completion does not load $command's completion from $prefix: $loaded"
+done
+echo "bash-completion loads the installed completions"
+
 help=$("$prefix/bin/chromat" --help)
 grep -qF "$prefix/share/chromat/CHROMAT.HLP" <<<"$help" ||
     fail "the installed program does not name its installed help file: $help"
