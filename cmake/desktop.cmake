@@ -29,7 +29,8 @@ add_custom_target(chromat_desktop_icons ALL DEPENDS ${_desktop_pngs})
 configure_file("${_desktop_source}/org.chromat.Chromat.metainfo.xml.in"
                "${_desktop_build}/org.chromat.Chromat.metainfo.xml" @ONLY)
 
-install(FILES "${_desktop_icon_svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${_desktop_icon_svg}"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${_desktop_source}/org.chromat.Chromat.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${_desktop_build}/org.chromat.Chromat.metainfo.xml"
@@ -43,7 +44,6 @@ if(CHROMAT_BUILD_TESTS)
         string(MAKE_C_IDENTIFIER "${_tool}" _var)
         find_program(CHROMAT_${_var} ${_tool} REQUIRED)
     endforeach()
-    enable_testing()
     set(_desktop_test "${PROJECT_SOURCE_DIR}/tests/desktop/desktop_test.sh")
     add_test(NAME desktop.entry COMMAND bash "${_desktop_test}" entry
                                         "${_desktop_source}/org.chromat.Chromat.desktop")

@@ -17,7 +17,9 @@ png_size() {
     read -ra bytes <<<"$(od -An -v -tu1 -N24 "$1" | tr '\n' ' ')"
     [[ "${bytes[*]:0:8}" == "137 80 78 71 13 10 26 10" && "${bytes[*]:12:4}" == "73 72 68 82" ]] ||
         fail "$1 is not a PNG"
-    echo "$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))x$(((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23]))"
+    local width=$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))
+    local height=$(((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23]))
+    echo "${width}x${height}"
 }
 
 check_entry() {
@@ -52,28 +54,32 @@ check_icons() {
 # Installs into a private prefix and asks the desktop's own tools, over that prefix only, what
 # a LODESTAR.DAT is and which program opens it.
 check_installed() {
-    local build=$1 data=$2 root share file size name type
+    local build=$1 data=$2 share file size name type handlers
     shift 2
     root=$(mktemp -d)
     trap 'rm -rf "$root"' EXIT
     cmake --install "$build" --prefix "$root/usr" >/dev/null
     share="$root/usr/share"
     for file in applications/org.chromat.Chromat.desktop metainfo/org.chromat.Chromat.metainfo.xml \
-        mime/packages/org.chromat.Chromat.xml icons/hicolor/scalable/apps/org.chromat.Chromat.svg; do
+        mime/packages/org.chromat.Chromat.xml \
+        icons/hicolor/scalable/apps/org.chromat.Chromat.svg; do
         [[ -f "$share/$file" ]] || fail "share/$file was not installed"
     done
-    check_icons "$share/icons" "$@"
-    check_entry "$share/applications/org.chromat.Chromat.desktop"
+    for size in "$@"; do
+        file="icons/hicolor/${size}x${size}/apps/org.chromat.Chromat.png"
+        [[ -f "$share/$file" ]] || fail "share/$file was not installed"
+    done
+    echo "the desktop files are installed in $share"
 
+    export XDG_DATA_DIRS="$share" XDG_DATA_HOME="$root/home" XDG_CONFIG_HOME="$root/config"
+    export XDG_CONFIG_DIRS="$root/config" XDG_CACHE_HOME="$root/cache" GIO_USE_VFS=local
+    export PATH="$root/usr/bin:$PATH"
     update-mime-database "$share/mime"
     update-desktop-database "$share/applications"
     mkdir -p "$root/files"
     for name in LODESTAR.DAT lodestar.dat Lodestar.Dat other.dat; do
         cp "$data" "$root/files/$name"
     done
-    export XDG_DATA_DIRS="$share" XDG_DATA_HOME="$root/home" XDG_CONFIG_HOME="$root/config"
-    export XDG_CONFIG_DIRS="$root/config" XDG_CACHE_HOME="$root/cache" GIO_USE_VFS=local
-    export PATH="$root/usr/bin:$PATH"
     for name in LODESTAR.DAT lodestar.dat Lodestar.Dat other.dat; do
         type=$(gio info -a standard::content-type "$root/files/$name" |
             sed -n 's/^ *standard::content-type: //p')
@@ -84,8 +90,9 @@ check_installed() {
         fi
     done
     echo "LODESTAR.DAT in any case is application/x-lodestar-data"
-    gio mime application/x-lodestar-data | grep -q '^Default application.*org\.chromat\.Chromat\.desktop' ||
-        fail "Chromat is not offered for application/x-lodestar-data: $(gio mime application/x-lodestar-data)"
+    handlers=$(gio mime application/x-lodestar-data)
+    grep -q '^Default application.*org\.chromat\.Chromat\.desktop' <<<"$handlers" ||
+        fail "Chromat is not offered for application/x-lodestar-data: $handlers"
     echo "Chromat opens application/x-lodestar-data"
 }
 
