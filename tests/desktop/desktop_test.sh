@@ -70,6 +70,8 @@ check_installed() {
         [[ -f "$share/$file" ]] || fail "share/$file was not installed"
     done
     echo "the desktop files are installed in $share"
+    # The metainfo as the software centres read it, beside the entry it launches.
+    appstreamcli validate-tree --no-net "$root/usr" || fail "appstreamcli rejects the installed tree"
 
     export XDG_DATA_DIRS="$share" XDG_DATA_HOME="$root/home" XDG_CONFIG_HOME="$root/config"
     export XDG_CONFIG_DIRS="$root/config" XDG_CACHE_HOME="$root/cache" GIO_USE_VFS=local
