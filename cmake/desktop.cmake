@@ -41,8 +41,7 @@ install(FILES "${_desktop_source}/org.chromat.Chromat.mime.xml"
 if(CHROMAT_BUILD_TESTS)
     foreach(_tool desktop-file-validate update-desktop-database appstreamcli update-mime-database
                   gio)
-        string(MAKE_C_IDENTIFIER "${_tool}" _var)
-        find_program(CHROMAT_${_var} ${_tool} REQUIRED)
+        find_program(_found_${_tool} ${_tool} REQUIRED)
     endforeach()
     set(_desktop_test "${PROJECT_SOURCE_DIR}/tests/desktop/desktop_test.sh")
     add_test(NAME desktop.entry COMMAND bash "${_desktop_test}" entry

@@ -81,8 +81,6 @@ check_installed() {
     mkdir -p "$root/files"
     for name in LODESTAR.DAT lodestar.dat Lodestar.Dat other.dat; do
         cp "$data" "$root/files/$name"
-    done
-    for name in LODESTAR.DAT lodestar.dat Lodestar.Dat other.dat; do
         type=$(gio info -a standard::content-type "$root/files/$name" |
             sed -n 's/^ *standard::content-type: //p')
         if [[ "$name" == other.dat ]]; then
