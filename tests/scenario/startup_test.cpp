@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -142,6 +147,24 @@ TEST_F(StartupRun, WithoutADisplayTheProgramSaysSoAndEndsWithStatusTwo) {
     EXPECT_EQ(stale.status, 2) << stale.err;
     EXPECT_EQ(stale.out, "");
     EXPECT_NE(stale.err.find(kNoDisplay), std::string::npos) << stale.err;
+}
+
+// Started from a desktop's menu no stream is a terminal, and a failed start waits in a window
+// for a key (SDL's offscreen driver stands in for the display); from a terminal it ends at once.
+TEST_F(StartupRun, AFailedStartWaitsInAWindowOnlyWithoutATerminal) {
+    const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0) << std::strerror(errno);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const RunResult typed =
+        RunProgram(dir_, CHROMAT_EXE, {}, std::chrono::seconds(30), ::ptsname(terminal));
+    ::close(terminal);
+    EXPECT_EQ(typed.status, 2) << typed.err;
+    EXPECT_EQ(typed.out, kNoLodestar);
+
+    const RunResult menu = RunProgram(dir_, CHROMAT_EXE, {}, std::chrono::seconds(3), "/dev/null");
+    EXPECT_TRUE(menu.timedOut) << "ended with " << menu.status << ": " << menu.err;
 }
 
 TEST_F(StartupRun, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {

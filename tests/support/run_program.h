@@ -40,12 +40,18 @@ inline ChildEnd WaitForChild(pid_t pid, int& wstatus, std::chrono::seconds timeo
 }
 
 // Runs a program of the project with its current directory in dir, where it leaves stdout.txt
-// and stderr.txt, and gives back how it ended and what it printed.
+// and stderr.txt, and gives back how it ended and what it printed. Its standard input is the
+// test's own, or the file named by input (a terminal's device, /dev/null).
 inline RunResult RunProgram(const std::filesystem::path& dir, const char* exe,
                             const std::vector<std::string>& args,
-                            std::chrono::seconds timeout = std::chrono::seconds(120)) {
+                            std::chrono::seconds timeout = std::chrono::seconds(120),
+                            const char* input = nullptr) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (input) {
+            const int in = ::open(input, O_RDWR | O_NOCTTY);
+            if (in < 0 || ::dup2(in, STDIN_FILENO) < 0) ::_exit(126);
+        }
         if (::chdir(dir.c_str()) != 0) ::_exit(126);
         const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
