@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/kit.h"
-#include "platform/video_mode.h"
+#include "toolkit/core/text_panel.h"
 
 namespace app {
 
@@ -42,28 +41,17 @@ std::vector<std::string> Wrap(std::string_view text) {
 }  // namespace
 
 void ShowStartupFailure(const std::vector<std::string>& lines) {
-    std::vector<std::string> rows;
+    std::vector<toolkit::PanelLine> rows;
     for (const std::string& line : lines) {
-        for (std::string& row : Wrap(Printable(line))) rows.push_back(std::move(row));
+        for (std::string& row : Wrap(Printable(line))) rows.push_back({std::move(row)});
     }
     rows.emplace_back();
-    for (std::string& row : Wrap(kHowToStart)) rows.push_back(std::move(row));
+    for (std::string& row : Wrap(kHowToStart)) rows.push_back({std::move(row)});
     // The key prompt keeps the last row whatever the lines took.
     rows.resize(std::min<size_t>(rows.size(), kRows - 3));
     rows.emplace_back();
-    rows.emplace_back("Press any key to continue...");
-
-    kit::SetVideoMode(platform::kTextMode);
-    kit::EraseScreen();
-    kit::SetColour(4);
-    // Text cells: a red panel behind the rows, yellow on red as the error screen.
-    kit::FillRect(0, 79, 0, std::min(static_cast<int>(rows.size()) + 1, kRows - 1));
-    kit::SetTextAttribute(14, 4, 0);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        kit::SetTextCursor(static_cast<int>(i) + 1, 1);
-        kit::WriteText(rows[i]);
-    }
-    kit::WaitKey();
+    rows.push_back({"Press any key to continue..."});
+    toolkit::ShowTextPanel(rows);
 }
 
 }  // namespace app

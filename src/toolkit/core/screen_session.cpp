@@ -14,12 +14,12 @@
 #include "resources/font_registry.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/event_pump.h"
+#include "toolkit/core/text_panel.h"
 
 namespace toolkit {
 
 namespace {
 
-constexpr int kTextMode = 3;
 constexpr int kSafeMode = 18;         // every start passes through 640 x 480 x 16
 constexpr int kLastPlainMode = 23;    // above: SVGA initialisation first
 constexpr int kLastPaletteMode = 31;  // above: direct colours
@@ -247,24 +247,10 @@ void FreeIcon(int slot) {
 void FatalError(std::string_view text) {
     kit::SetLowLevelKeyboard(0);
     kit::ReleaseMouseHandler();
-    kit::SetVideoMode(kTextMode);
-    kit::EraseScreen();
-    kit::SetColour(4);
-    kit::FillRect(0, 79, 0, 5);  // text mode: cells, so rows 0 to 5 become a red panel
-    kit::SetTextCursor(1, 1);
-    kit::SetTextAttribute(14, 4, 0);  // yellow on red
-    kit::WriteText("An error has occured in the program.");
-    kit::SetTextCursor(2, 1);
-    kit::SetTextAttribute(15, 4, 1);  // blinking white on red
-    kit::WriteText(text);
-    kit::SetTextCursor(3, 1);
-    kit::SetTextAttribute(14, 4, 0);
-    kit::WriteText("To determine how to solve this problem please contact ");
-    kit::WriteText("Fenwright");
-    kit::WriteText(".");
-    kit::SetTextCursor(4, 1);
-    kit::WriteText("Press any key to continue...");
-    kit::WaitKey();
+    ShowTextPanel({{"An error has occured in the program."},
+                   {std::string(text), true},
+                   {"To determine how to solve this problem please contact Fenwright."},
+                   {"Press any key to continue..."}});
     kit::ResetTextScreen();
     std::exit(1);
 }
