@@ -19,18 +19,14 @@ ColorButton::ColorButton(Window* parent, int x, int y, int width, int height, co
 }
 
 void ColorButton::Draw() {
-    drawButton(face, highlight, shadowOne, shadowTwo, text);
-    if (!markColour) return;
+    drawButton(face, highlight, shadowOne, shadowTwo, text, markColour.value_or(shadowTwo));
+    if (!markColour || !marked) return;
     HideMouse();
-    if (marked) {
-        kit::SetColour(*markColour);
-        kit::SetFrameThickness(1, 1);
-        for (int ring = bevelWidth; ring < bevelWidth + 2; ++ring) {
-            kit::FrameRect(x + ring, x + width - 1 - ring, y + ring, y + height - 1 - ring);
-        }
+    kit::SetColour(*markColour);
+    kit::SetFrameThickness(1, 1);
+    for (int ring = bevelWidth; ring < bevelWidth + 2; ++ring) {
+        kit::FrameRect(x + ring, x + width - 1 - ring, y + ring, y + height - 1 - ring);
     }
-    const bool cursorShown = focusState != 0 && !disabled && caption != nullptr && *caption != 0;
-    if (cursorShown) drawFocusMark(*markColour);
     ShowMouse();
 }
 

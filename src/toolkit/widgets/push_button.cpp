@@ -34,7 +34,7 @@ void PushButton::Draw() {
     const resources::ColorScheme& scheme = resources::TheLiveScheme();
     drawButton(scheme[ColorRole::Control], scheme[ColorRole::ControlHighlight],
                scheme[ColorRole::ControlShadowOne], scheme[ColorRole::ControlShadowTwo],
-               scheme[ColorRole::ControlText]);
+               scheme[ColorRole::ControlText], scheme[ColorRole::ControlShadowTwo]);
 }
 
 void PushButton::SetBevelWidth(int value) {
@@ -60,7 +60,7 @@ void PushButton::drawFocusMark(unsigned colour) {
 }
 
 void PushButton::drawButton(unsigned face, unsigned highlight, unsigned shadowOne,
-                            unsigned shadowTwo, unsigned text) {
+                            unsigned shadowTwo, unsigned text, unsigned focusColour) {
     const int right = x + width - 1;
     const int bottom = y + height - 1;
     const int cx = (2 * x + width - 1) / 2;
@@ -99,7 +99,7 @@ void PushButton::drawButton(unsigned face, unsigned highlight, unsigned shadowOn
             SelectRegularFont();
             fonts.SetTextJustify(0, 0);
             fonts.DrawText(caption, n);
-            if (focusState != 0 && n > 0) drawFocusMark(shadowTwo);
+            if (focusState != 0 && n > 0) drawFocusMark(focusColour);
         }
     }
     ShowMouse();

@@ -29,9 +29,12 @@ public:
     int16_t bevelWidth;
 
 protected:
-    // The raised, sunken, focused and disabled looks in the given colours.
+    // The raised, sunken, focused and disabled looks in the given colours; the focus mark is
+    // drawn in focusColour.
     void drawButton(unsigned face, unsigned highlight, unsigned shadowOne, unsigned shadowTwo,
-                    unsigned text);
+                    unsigned text, unsigned focusColour);
+
+private:
     // The dotted keyboard-focus rectangle around the caption and the outline of the button.
     void drawFocusMark(unsigned colour);
 };
