@@ -24,7 +24,7 @@ namespace app {
 namespace {
 
 constexpr int kMaxNameLength = 63;
-constexpr int kQuestionIcon = 2, kInformationIcon = 3;
+constexpr int kQuestionIcon = toolkit::kIconQuestion, kInformationIcon = toolkit::kIconInformation;
 constexpr int kNameBoxExtraWidth = 120;
 constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr const char* kLodestarFile = "Lodestar's own files cannot be replaced.";

@@ -16,7 +16,7 @@ namespace app {
 namespace {
 
 constexpr const char* kHelpTitle = "Help";
-constexpr int kCloseRequested = 2;
+constexpr int kCloseRequested = help::HelpWindow::kCloseRequested;
 
 }  // namespace
 

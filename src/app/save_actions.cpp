@@ -20,7 +20,7 @@ namespace app {
 namespace {
 
 constexpr const char* kLibraryName = "LODESTAR.DAT";
-constexpr int kQuestionIcon = 2;
+constexpr int kQuestionIcon = toolkit::kIconQuestion;
 constexpr const char* kNotReadOnly = "Data saved, but the file is no longer read-only.";
 
 // Shows a change of the live scheme on every window.

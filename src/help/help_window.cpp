@@ -139,9 +139,9 @@ void HelpWindow::HandleButtons(bool keys) {
     toolkit::EventRecord& event = toolkit::TheEventRecord();
     closeState = 0;
     if (Activated(kClose)) {
-        closeState = 2;
+        closeState = kCloseRequested;
     } else if (keys && event.keyChar == keys::kEsc) {
-        closeState = 2;
+        closeState = kCloseRequested;
         toolkit::ConsumeKey();
     } else if (Activated(kContents)) {
         gotoPage(0);

@@ -22,11 +22,14 @@ class HelpTextView;
 // previous and next page) over a sunken text area, the text view, that shows one page of the
 // help file. The view is the last child, so the frame's drawing paints the text area after
 // everything else. The window is not modal by itself: its owner keeps passing events to it and
-// closes it once CloseState is 2 (Close, F10 or Esc). The search dialog and its result box
-// belong to it for its whole life; they are shown and served from its own event handling.
+// closes it once CloseState is kCloseRequested (Close, F10 or Esc). The search dialog and its
+// result box belong to it for its whole life; they are shown and served from its own event
+// handling.
 class HelpWindow : public toolkit::FrameWindow {
 public:
     enum Button { kClose, kContents, kSearch, kBack, kPrevious, kNext, kButtonCount };
+    // CloseState once the user asked to close the window.
+    static constexpr int kCloseRequested = 2;
 
     // 416 x 380, centred on the owner, hidden; the path is borrowed and must outlive the
     // window. A part that cannot be made stops the program with "ERR107!".
@@ -42,7 +45,7 @@ public:
 
     // Loads and shows page n; the page left becomes the one Back returns to.
     void gotoPage(int n);
-    // 2 once the user asked to close the window, while it is shown; else 0.
+    // kCloseRequested once the user asked to close the window, while it is shown; else 0.
     int CloseState() const { return open ? closeState : 0; }
 
     HelpTextView* TextView() const { return textView_; }

@@ -21,7 +21,6 @@ constexpr int kSearchWidth = 270;
 constexpr int kSearchHeight = 155;
 constexpr int kFieldWidth = 150;
 constexpr int kMaxSearchText = 100;
-constexpr int kResultIcon = 3;
 constexpr int kResultExtraWidth = 110;
 
 std::unique_ptr<char[]> CopyOf(const char* text) {
@@ -57,8 +56,8 @@ void HelpWindow::BuildSearch() {
     searchOk_->hotChar = keys::kEnter;
     searchCancel_->hotChar = keys::kEsc;
     resultBox_ = new (std::nothrow) toolkit::MessageBox(
-        this, 0, 0, "Search Results", toolkit::kButtonsOk, kResultIcon, " ", " ", "Text not found.",
-        nullptr, nullptr, nullptr, 0, kResultExtraWidth, nullptr, 0);
+        this, 0, 0, "Search Results", toolkit::kButtonsOk, toolkit::kIconInformation, " ", " ",
+        "Text not found.", nullptr, nullptr, nullptr, 0, kResultExtraWidth, nullptr, 0);
     if (resultBox_ == nullptr) toolkit::FatalError(toolkit::fatal::kHelpViewer);
 
     searchFrame_->Centre();

@@ -27,7 +27,6 @@ constexpr int kContentX = 80;
 // Room around the first text line: the icon column and margins, or margins only.
 constexpr int kMarginWithIcon = 110;
 constexpr int kMarginWithoutIcon = 40;
-constexpr int kIconWarning = 5;
 
 // Split so that the C does not continue the hex escape.
 constexpr const char* kContinue =

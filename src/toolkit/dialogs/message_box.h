@@ -28,6 +28,12 @@ enum MessageBoxButtons : uint16_t {
 // flags bit 15: in the Yes/No sets "No" has the focus at first instead of "Yes".
 inline constexpr uint16_t kFlagDefaultNo = 0x8000;
 
+// The icon kinds of a message box: the screen session's icon slots they show.
+inline constexpr int kIconError = 1;
+inline constexpr int kIconQuestion = 2;
+inline constexpr int kIconInformation = 3;
+inline constexpr int kIconWarning = 5;
+
 // What ended a pass of a message box; 0 while it is still open.
 enum MessageBoxResult : int16_t {
     kResultNone = 0,
@@ -50,9 +56,9 @@ enum MessageBoxResult : int16_t {
 class MessageBox : public FrameWindow {
 public:
     // Positions are relative to owner. flags holds the button set (bits 0-3 are ignored) and
-    // kFlagDefaultNo. iconNumber 0 means none; 5 also makes "No" the first focus. text1 alone
-    // decides the width, widened by extraWidth. Texts and captions are borrowed, the lines are
-    // copied; null means absent. An input line exists when inputLength > 0 and then has the
+    // kFlagDefaultNo. iconNumber 0 means none; kIconWarning also makes "No" the first focus. text1
+    // alone decides the width, widened by extraWidth. Texts and captions are borrowed, the lines
+    // are copied; null means absent. An input line exists when inputLength > 0 and then has the
     // focus; a check box exists when checkCaption is given. A button that cannot be created
     // stops the program with "ERR101".
     MessageBox(Window* owner, int x, int y, const char* title, uint16_t flags, int iconNumber,

@@ -8,8 +8,6 @@ namespace toolkit {
 
 namespace {
 
-constexpr int kErrorIcon = 1;
-
 void (*modalPass)() = nullptr;
 
 // One pass of the application's loop, the one it installed.
@@ -66,7 +64,7 @@ int askText(toolkit::Window* parent, const char* title, int buttonSet, int iconK
 }
 
 void showError(toolkit::Window* parent, const char* title, const char* text) {
-    RunBox(NewBox(parent, title, toolkit::kButtonsOk, kErrorIcon, text, nullptr, 0, 0), nullptr);
+    RunBox(NewBox(parent, title, toolkit::kButtonsOk, kIconError, text, nullptr, 0, 0), nullptr);
 }
 
 }  // namespace toolkit
