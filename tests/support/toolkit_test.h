@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -270,10 +271,15 @@ protected:
     }
     // The smallest rectangle holding every pixel of the colour inside the given one.
     static Box BoundsOf(unsigned colour, Box within) {
+        return BoundsOf([colour](unsigned c) { return c == colour; }, within);
+    }
+    // The same for every pixel whose colour the predicate accepts.
+    template <std::predicate<unsigned> Accepts>
+    static Box BoundsOf(Accepts accepts, Box within) {
         Box b;
         for (int y = within.top; y <= within.bottom; ++y) {
             for (int x = within.left; x <= within.right; ++x) {
-                if (Cell(x, y) != colour) continue;
+                if (!accepts(Cell(x, y))) continue;
                 b.left = std::min(b.left, x);
                 b.right = std::max(b.right, x);
                 b.top = std::min(b.top, y);

@@ -408,24 +408,14 @@ protected:
 
     static void Paint() { ClearScreen(kScreen); }
 
-    struct Box {
-        int left = 640, right = -1, top = 480, bottom = -1;
-        bool operator==(const Box&) const = default;
-    };
     // The smallest rectangle around every pixel of colour `colour`, or of any colour but the
     // screen's when none is given.
-    static Box Around(std::optional<unsigned> colour = std::nullopt) {
-        Box box;
-        for (int y = 0; y < 480; ++y) {
-            for (int x = 0; x < 640; ++x) {
-                const unsigned c = Cell(x, y);
-                if (colour ? c != *colour : c == kScreen) continue;
-                box = {std::min(box.left, x), std::max(box.right, x), std::min(box.top, y),
-                       std::max(box.bottom, y)};
-            }
-        }
-        return box;
+    static Box Around(unsigned colour) { return BoundsOf(colour, kWholeScreen); }
+    static Box Around() {
+        return BoundsOf([](unsigned c) { return c != kScreen; }, kWholeScreen);
     }
+
+    static constexpr Box kWholeScreen = {0, 0, 639, 479};
 
     std::vector<uint8_t> font_ = BlockFont();
 };
@@ -438,10 +428,10 @@ TEST_F(DrawCaptionTest, EachStylePlacesItsBoxAndAnchorsTheText) {
         int textEdge;  // the text's first column, or its last for the right-aligned style
     };
     const Case cases[] = {
-        {toolkit::kCaptionLeft, {87, 95, 103, 110}, 95},
-        {toolkit::kCaptionAbove, {102, 112, 90, 98}, 104},
-        {toolkit::kCaptionRight, {117, 127, 100, 111}, 119},
-        {7, {117, 127, 100, 111}, 119},
+        {toolkit::kCaptionLeft, {87, 103, 95, 110}, 95},
+        {toolkit::kCaptionAbove, {102, 90, 112, 98}, 104},
+        {toolkit::kCaptionRight, {117, 100, 127, 111}, 119},
+        {7, {117, 100, 127, 111}, 119},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(testing::Message() << "style " << t.style);
@@ -464,12 +454,12 @@ TEST_F(DrawCaptionTest, WithoutTheFocusTheOutlineIsErased) {
     Probe c(nullptr, "c", nullptr, 100, 100, 60, 12, "\x7fOk");
     c.focusState = 1;
     c.DrawCaption(toolkit::kCaptionRight);
-    ASSERT_EQ(Around(kFocus), (Box{117, 127, 100, 111}));
+    ASSERT_EQ(Around(kFocus), (Box{117, 100, 127, 111}));
     c.focusState = 0;
     c.DrawCaption(toolkit::kCaptionRight);
     EXPECT_EQ(Around(kFocus), Box{});
     EXPECT_EQ(Cell(118, 100), kDesktop);
-    EXPECT_EQ(Around(), (Box{117, 127, 100, 111}));
+    EXPECT_EQ(Around(), (Box{117, 100, 127, 111}));
 }
 
 TEST_F(DrawCaptionTest, DisabledCaptionIsEngraved) {
@@ -502,7 +492,7 @@ TEST_F(DrawCaptionTest, TheBackgroundIsTheParentsAndANullCaptionDrawsNothing) {
 
 TEST_F(DrawCaptionTest, CheckMarkIsThreePixelsThickInItsCell) {
     toolkit::paint::CheckMark(20, 30, 12);
-    EXPECT_EQ(Around(12), (Box{23, 29, 33, 39}));
+    EXPECT_EQ(Around(12), (Box{23, 33, 29, 39}));
     EXPECT_EQ(Count(20, 30, 29, 39, 12), 21);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(Cell(23, 36 + k), 12u);
