@@ -167,12 +167,16 @@ void FrameWindow::ContinueDrag(int mx, int my) {
 }
 
 void FrameWindow::EndDrag() {
-    dragging = 0;
-    draggedFrame = nullptr;
-    XorDragOutline();
+    StopDragOutline();
     Uncover();
     MoveBy(dragRect_.x - x, dragRect_.y - y);
     Draw();
+}
+
+void FrameWindow::StopDragOutline() {
+    dragging = 0;
+    draggedFrame = nullptr;
+    XorDragOutline();
 }
 
 // Drawing the outline a second time erases it.
@@ -193,11 +197,7 @@ void FrameWindow::Show() {
 
 void FrameWindow::Hide() {
     // A drag cut short leaves the window where it was.
-    if (dragging) {
-        XorDragOutline();
-        dragging = 0;
-        draggedFrame = nullptr;
-    }
+    if (dragging) StopDragOutline();
     Window::Hide();
     if (parent != nullptr) Owner()->SetTitleActive(1);
     Uncover();

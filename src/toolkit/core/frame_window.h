@@ -83,6 +83,8 @@ private:
     void StartDrag(int mx, int my);
     void ContinueDrag(int mx, int my);
     void EndDrag();
+    // Ends the drag and erases its outline, leaving the window where it is.
+    void StopDragOutline();
     void XorDragOutline() const;
 
     // Owns the frame windows created with this one as parent.

@@ -53,10 +53,7 @@ void DropDownList::DrawField() {
 
 void DropDownList::HandleEvent() {
     if (!active || disabled) return;
-    if (isOpen() && listCovered_) {
-        list->SetFocusState(0);
-        closeList();
-    }
+    if (isOpen() && listCovered_) dismissList();
     if (isOpen() && !handleOpenList()) return;
     EventRecord& record = TheEventRecord();
     if (focusState == 0) CheckHotKey();
@@ -129,10 +126,7 @@ void DropDownList::FocusGained() {
 }
 
 void DropDownList::FocusLost() {
-    if (isOpen()) {
-        list->SetFocusState(0);
-        closeList();
-    }
+    if (isOpen()) dismissList();
     Window::FocusLost();
     if (active) DrawCaption(kCaptionLeft);
 }
@@ -183,6 +177,11 @@ void DropDownList::closeList() {
         arrow->pressed = 0;
         arrow->Draw();
     }
+}
+
+void DropDownList::dismissList() {
+    list->SetFocusState(0);
+    closeList();
 }
 
 }  // namespace toolkit

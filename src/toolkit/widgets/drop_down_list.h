@@ -59,6 +59,8 @@ private:
     void DrawField();
     void openList();
     void closeList();
+    // Takes the focus from the open list, then closes it.
+    void dismissList();
     // The pass while the list is open; false when the pass ends there.
     bool handleOpenList();
     // List-only style: the next item starting with the key's character goes into the field.
