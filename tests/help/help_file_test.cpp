@@ -22,13 +22,6 @@ using help::HelpPage;
 // session so that regular and bold lines can be told apart.
 class HelpFileTest : public SessionTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        dir_ = temp_.Path();
-        path_ = (dir_ / "CHROMAT.HLP").string();
-    }
-    void TearDown() override { SessionTest::TearDown(); }
-
     void Write(const std::string& contents) const {
         std::ofstream(path_, std::ios::binary) << contents;
     }
@@ -43,9 +36,7 @@ protected:
     }
 
     TempDir temp_;
-
-    std::filesystem::path dir_;
-    std::string path_;
+    const std::string path_ = temp_.File("CHROMAT.HLP");
     HelpPage page_;
 };
 

@@ -37,8 +37,6 @@ class HelpWindowTest : public OwnerFrameTest {
 protected:
     void SetUp() override {
         OwnerFrameTest::SetUp();
-        dir_ = temp_.Path();
-        path_ = (dir_ / "CHROMAT.HLP").string();
         std::ofstream(path_, std::ios::binary) << kHelpFile;
         help_ = new HelpWindow(owner_.get(), "Help", path_, 0);
         help_->Show();
@@ -65,9 +63,7 @@ protected:
     }
 
     TempDir temp_;
-
-    std::filesystem::path dir_;
-    std::string path_;
+    const std::string path_ = temp_.File("CHROMAT.HLP");
     // Owned by owner_.
     HelpWindow* help_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using resources::ColorRole;
 
 // A small-layout font: every character `width` wide and `height` high except g, j and p,
@@ -94,10 +92,6 @@ void PressKeyAtTheErrorScreen() {
 
 class ScreenSession : public ToolkitTest {
 protected:
-    void SetUp() override {
-        ToolkitTest::SetUp();
-        dir_ = temp_.Path();
-    }
     void TearDown() override {
         if (handle_ != 0) resources::TheDataLibrary().closeLibrary(handle_);
         ToolkitTest::TearDown();
@@ -111,7 +105,7 @@ protected:
         for (size_t i = 0; i < contents.icons.size(); ++i) {
             if (contents.withIcon[i]) builder.Add(kIconNames[i], contents.icons[i]);
         }
-        const std::string path = (dir_ / "LODESTAR.DAT").string();
+        const std::string path = temp_.File("LODESTAR.DAT");
         EXPECT_TRUE(builder.WriteFile(path));
         handle_ = resources::TheDataLibrary().openLibrary(path);
         EXPECT_NE(handle_, 0);
@@ -125,7 +119,6 @@ protected:
     }
 
     TempDir temp_;
-    fs::path dir_;
     int handle_ = 0;
 };
 
