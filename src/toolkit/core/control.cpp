@@ -174,7 +174,6 @@ void Control::SetCaption(const char* text) {
     const char* marker = std::strchr(text, kHotKeyMarker);
     if (marker == nullptr) return;
     const auto c = static_cast<uint8_t>(marker[1]);
-    if (c == '_') return;
     hotScan = keys::AltKey(static_cast<char>(c));
     if (hotScan != 0) hotChar = c;
 }
