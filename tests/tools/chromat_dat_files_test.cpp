@@ -134,12 +134,17 @@ TEST_F(DatFiles, EveryWriterRefusesWhatItMustNotReplace) {
 
 TEST_F(DatFiles, LodestarsOwnFilesAreNotExportedOver) {
     ASSERT_EQ(Dat({"extract", "LODESTAR.DAT", "vi", "mine.exp"}).status, 0);
+    fs::copy_file(dir_ / "LODESTAR.DAT", dir_ / "OTHER.DAT");
     const std::map<std::string, std::string> before = Snapshot();
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"scheme", "export", "LODESTAR.DAT", "-o", "lodestar.dat"},
              {"scheme", "export", "LODESTAR.DAT", "-o", "lodestar.str"},
              {"preview", "LODESTAR.DAT", "-o", "LODESTAR.DAT"},
              {"scheme", "export", "mine.exp", "-o", "mine.exp"},
+             {"extract", "OTHER.DAT", "vi", "OTHER.DAT"},
+             {"extract", "OTHER.DAT", "vi", "lodestar.dat"},
+             {"extract", "OTHER.DAT", "vi", "lodestar.str"},
+             {"extract", "--force", "OTHER.DAT", "VI", "OTHER.DAT"},
          }) {
         const RunResult run = Dat(args);
         EXPECT_EQ(run.status, 1) << args[3];

@@ -91,7 +91,7 @@ int ExtractCommand(const std::string& file, const std::string& name, const std::
         return kFailure;
     }
     // A name the library chose must not replace a file by surprise.
-    const Replace replace = outPath.empty() && !force ? Replace::Never : Replace::Any;
+    const Replace replace = outPath.empty() && !force ? Replace::Never : Replace::NotLodestar;
     return WriteOutput(path, *data, replace, file, err) ? kSuccess : kFailure;
 }
 
