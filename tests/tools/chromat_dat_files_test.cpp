@@ -163,6 +163,11 @@ TEST_F(DatFiles, StandardInputAndOutputAndPipes) {
     const RunResult vi = Dat({"extract", "LODESTAR.DAT", "vi", "-"});
     EXPECT_EQ(vi.status, 0);
     EXPECT_EQ(vi.out, std::string(Bytes(StoredSettings())));
+    // Standard output holds the data alone, with no word of what was written.
+    const RunResult imported = Dat({"scheme", "import", "-", "scheme.txt"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, vi.out);
+    EXPECT_EQ(imported.err, "");
 
     const RunResult intoPipe = Shell("$DAT scheme export LODESTAR.DAT -o /dev/stdout | cat");
     EXPECT_EQ(intoPipe.err, "chromat-dat: cannot write /dev/stdout: not a regular file\n");

@@ -68,7 +68,7 @@ int Build(const std::vector<std::string>& args) {
     if (!mode) {
         return BadUsage("unknown video mode \"" + modeText + "\"; the modes are " + ModeList());
     }
-    return chromat_dat::BuildCommand(out, *mode, std::cerr);
+    return chromat_dat::BuildCommand(out, *mode, std::cout, std::cerr);
 }
 
 // Splits the options a command allows (-o FILE; --mode N and --all-modes) from the other
@@ -145,7 +145,7 @@ int Preview(const std::vector<std::string>& args) {
         }
         modes.push_back(*mode);
     }
-    return chromat_dat::PreviewCommand(split->plain[0], split->out, modes, std::cerr);
+    return chromat_dat::PreviewCommand(split->plain[0], split->out, modes, std::cout, std::cerr);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -190,7 +190,7 @@ int Run(const std::vector<std::string>& args) {
             return BadUsage("extract takes FILE NAME [OUT] [--force]");
         }
         return chromat_dat::ExtractCommand(plain[0], plain[1], plain.size() == 3 ? plain[2] : "",
-                                           force, std::cerr);
+                                           force, std::cout, std::cerr);
     }
     if (command == "list" || command == "show" || command == "check") {
         if (rest.size() != 1) return BadUsage(command + " takes one FILE");
