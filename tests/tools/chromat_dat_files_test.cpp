@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/scenario/run_chromat.h"
+#include "tests/support/raw_library.h"
 
 namespace {
 
@@ -237,19 +238,9 @@ TEST_F(DatFiles, LyingSizesAndHugeLibrariesNeedNoMemory) {
 TEST_F(DatFiles, AShortLastBlockIsRead) {
     resources::SettingsEntry vi;
     vi.mode = 34;
-    const std::string data = Bytes(vi);
-    std::string image(903, '\0');
-    const auto put = [&](size_t at, uint32_t value) {
-        for (int i = 0; i < 4; ++i) image[at + i] = static_cast<char>(value >> (8 * i));
-    };
-    image[0] = '\xFF';
-    put(12, 792);
-    image.replace(792, 2, "VI");
-    put(792 + 12, 840);
-    put(792 + 16, 63);
-    image[816] = '\xFF';
-    image.replace(840, 63, data);
-    WriteFile("SHORT.DAT", image);
+    RawLibrary raw(0);
+    raw.Chain(0, 0, 792).Entry(792, 0, "VI", 840, 63).Chain(792, 1, 0).Data(840, Bytes(vi));
+    WriteFile("SHORT.DAT", std::string(raw.Bytes().begin(), raw.Bytes().end()));
     const RunResult list = Dat({"list", "SHORT.DAT"});
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_NE(list.out.find("\nVI" + std::string(19, ' ') + "840        63      1\n"),
