@@ -11,8 +11,6 @@ namespace resources {
 
 namespace {
 
-constexpr int kOffsetField = 12;
-constexpr int kSizeField = 16;
 constexpr int kFewerBytes = -2;  // readMore's own meaning of -2
 
 }  // namespace

@@ -25,6 +25,9 @@ public:
     static constexpr int kEntriesPerBlock = 33;
     static constexpr int kBlockBytes = kEntryBytes * kEntriesPerBlock;
     static constexpr int kNameBytes = 12;
+    // Where an entry keeps its data's offset and size; a ChainEntry's offset is the next block's.
+    static constexpr int kOffsetField = 12;
+    static constexpr int kSizeField = 16;
     static constexpr uint8_t kChainMark = 0xFF;  // first name byte of the ChainEntry
 
     // Result codes.

@@ -7,12 +7,6 @@
 
 namespace resources {
 
-namespace {
-
-constexpr int kNextField = 12;
-
-}  // namespace
-
 uint32_t ReadU32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
@@ -38,8 +32,8 @@ WalkEnd WalkDirectory(BlockSource& source, const VisitEntry& visit) {
             end.kind = WalkEnd::NoChainEntry;
             return end;
         }
-        end.next =
-            ReadU32(&block[static_cast<size_t>(slot) * DataLibrary::kEntryBytes + kNextField]);
+        end.next = ReadU32(&block[static_cast<size_t>(slot) * DataLibrary::kEntryBytes +
+                                  DataLibrary::kOffsetField]);
         if (end.next == 0) {
             end.kind = WalkEnd::ChainEnds;
             return end;

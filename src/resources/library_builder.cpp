@@ -8,9 +8,6 @@ namespace resources {
 
 namespace {
 
-constexpr int kOffsetField = 12;
-constexpr int kSizeField = 16;
-
 void PutU32(std::vector<uint8_t>& out, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
@@ -53,15 +50,15 @@ std::vector<uint8_t> LibraryBuilder::Build() const {
             const Item& item = entries_[first + slot];
             const size_t at = blockAt + static_cast<size_t>(slot) * DataLibrary::kEntryBytes;
             std::copy(item.name.begin(), item.name.end(), out.begin() + at);
-            PutU32(out, at + kOffsetField, static_cast<uint32_t>(dataAt));
-            PutU32(out, at + kSizeField, static_cast<uint32_t>(item.data.size()));
+            PutU32(out, at + DataLibrary::kOffsetField, static_cast<uint32_t>(dataAt));
+            PutU32(out, at + DataLibrary::kSizeField, static_cast<uint32_t>(item.data.size()));
             std::copy(item.data.begin(), item.data.end(), out.begin() + dataAt);
             dataAt += item.data.size();
         }
         const size_t chainAt = blockAt + static_cast<size_t>(count) * DataLibrary::kEntryBytes;
         const bool last = block + 1 == blocks;
         out[chainAt] = DataLibrary::kChainMark;
-        PutU32(out, chainAt + kOffsetField,
+        PutU32(out, chainAt + DataLibrary::kOffsetField,
                last ? 0 : static_cast<uint32_t>(blockAt + DataLibrary::kBlockBytes));
     }
     return out;

@@ -6,9 +6,6 @@ namespace resources {
 
 namespace {
 
-constexpr int kOffsetField = 12;
-constexpr int kSizeField = 16;
-
 std::string BlockName(size_t index, uint32_t offset) {
     return "directory block " + std::to_string(index) + " (offset " + std::to_string(offset) + ")";
 }
@@ -48,8 +45,8 @@ DirectoryEntry MakeEntry(const uint8_t* raw, int block, int slot) {
     std::copy(raw, raw + DataLibrary::kNameBytes, entry.rawName.begin());
     const auto zero = std::find(entry.rawName.begin(), entry.rawName.end(), 0);
     entry.name.assign(entry.rawName.begin(), zero);
-    entry.offset = ReadU32(raw + kOffsetField);
-    entry.size = ReadU32(raw + kSizeField);
+    entry.offset = ReadU32(raw + DataLibrary::kOffsetField);
+    entry.size = ReadU32(raw + DataLibrary::kSizeField);
     entry.block = block;
     entry.slot = slot;
     return entry;

@@ -25,16 +25,16 @@ bool WriteAll(int handle, const uint8_t* data, int count) {
 // Only into a "vi" that holds a whole entry: a shorter one would have the bytes after it
 // overwritten. What was written must reach the disk for the write to count; when it does not,
 // the old bytes go back where they were. The handle is closed.
-bool WriteInPlace(int handle, const resources::SettingsEntry& entry, std::string& reason) {
-    resources::DataLibrary& library = resources::TheDataLibrary();
+bool WriteInPlace(int handle, const SettingsEntry& entry, std::string& reason) {
+    DataLibrary& library = TheDataLibrary();
     const auto bytes = entry.ToBytes();
-    std::array<uint8_t, resources::SettingsEntry::kBytes> old{};
+    std::array<uint8_t, SettingsEntry::kBytes> old{};
     const int size = static_cast<int>(bytes.size());
     bool written = false;
-    const int found = library.findEntry(resources::kSettingsEntryName, handle);
-    if (found == resources::DataLibrary::kOk && library.currentEntry().size >= bytes.size() &&
-        library.readMore(old.data(), static_cast<uint16_t>(size), handle) ==
-            resources::DataLibrary::kOk) {
+    const int found = library.findEntry(kSettingsEntryName, handle);
+    const bool holdsVi = found == DataLibrary::kOk && library.currentEntry().size >= bytes.size();
+    if (holdsVi &&
+        library.readMore(old.data(), static_cast<uint16_t>(size), handle) == DataLibrary::kOk) {
         const long offset = static_cast<long>(library.currentEntry().offset);
         written = dos::SeekTo(handle, offset, dos::Seek::Start) == offset &&
                   WriteAll(handle, bytes.data(), size) && dos::Commit(handle) == 0;
@@ -46,11 +46,8 @@ bool WriteInPlace(int handle, const resources::SettingsEntry& entry, std::string
             }
         }
     } else {
-        reason = found == resources::DataLibrary::kNotFound ||
-                         (found == resources::DataLibrary::kOk &&
-                          library.currentEntry().size < bytes.size())
-                     ? "it holds no \"vi\" of 63 bytes"
-                     : dos::LastFailure();
+        reason = found == DataLibrary::kIoError || holdsVi ? dos::LastFailure()
+                                                           : "it holds no \"vi\" of 63 bytes";
     }
     // The reader's block belonged to this handle; the next lookup on another handle reads its
     // directory again.
@@ -82,7 +79,7 @@ bool restoreInterruptedSave(const std::string& path, std::string& reason) {
     return true;
 }
 
-EntryWrite writeSettingsEntry(const std::string& path, const resources::SettingsEntry& entry,
+EntryWrite writeSettingsEntry(const std::string& path, const SettingsEntry& entry,
                               std::string& reason) {
     std::string notRestored;
     const bool restored = restoreInterruptedSave(path, notRestored);

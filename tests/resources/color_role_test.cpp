@@ -26,8 +26,8 @@ TEST(ColorRoleTable, HoldsTheThirtyOneRolesInStorageOrderUnderDistinctLabels) {
     EXPECT_EQ(labels.size(), 31u);
 }
 
-// The rows that files and users rely on: the label as the original spells it, and the storage
-// slots that Lodestar and the export files read.
+// The rows that files and users rely on: the label as the program spells it ("Dailog"), and the
+// storage slots that Lodestar and the export files read.
 TEST(ColorRoleTable, TheRowsThatMatter) {
     struct Row {
         ColorRole role;

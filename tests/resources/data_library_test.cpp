@@ -13,7 +13,6 @@
 
 namespace {
 
-using library_test::RawLibrary;
 using resources::DataLibrary;
 using resources::LibraryBuilder;
 

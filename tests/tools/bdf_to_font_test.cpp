@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/resources/font_test_support.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/temp_dir_test.h"
 
 namespace {
 
@@ -82,18 +82,9 @@ struct ToolResult {
 };
 
 // Runs the converter in a temporary directory of its own and registers what it made.
-class BdfToFont : public FontTest {
+class BdfToFont : public InTempDir<FontTest> {
 protected:
-    void SetUp() override {
-        FontTest::SetUp();
-        dir_ = temp_.Path();
-    }
-    void TearDown() override { FontTest::TearDown(); }
-
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    void MakeFile(const std::string& name, const std::string& contents) const {
-        std::ofstream(Path(name), std::ios::binary) << contents;
-    }
     std::vector<uint8_t> Contents(const std::string& name) const {
         std::ifstream in(Path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -107,10 +98,6 @@ protected:
         const std::vector<uint8_t> errors = Contents("errors.txt");
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {errors.begin(), errors.end()}};
     }
-
-    TempDir temp_;
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(BdfToFont, SmallLayoutSitsOnTheBaselineOfTheDescent) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/scenario/run_chromat.h"
+#include "tests/support/raw_library.h"
 
 namespace {
 
@@ -134,12 +135,17 @@ TEST_F(DatFiles, EveryWriterRefusesWhatItMustNotReplace) {
 
 TEST_F(DatFiles, LodestarsOwnFilesAreNotExportedOver) {
     ASSERT_EQ(Dat({"extract", "LODESTAR.DAT", "vi", "mine.exp"}).status, 0);
+    fs::copy_file(dir_ / "LODESTAR.DAT", dir_ / "OTHER.DAT");
     const std::map<std::string, std::string> before = Snapshot();
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"scheme", "export", "LODESTAR.DAT", "-o", "lodestar.dat"},
              {"scheme", "export", "LODESTAR.DAT", "-o", "lodestar.str"},
              {"preview", "LODESTAR.DAT", "-o", "LODESTAR.DAT"},
              {"scheme", "export", "mine.exp", "-o", "mine.exp"},
+             {"extract", "OTHER.DAT", "vi", "OTHER.DAT"},
+             {"extract", "OTHER.DAT", "vi", "lodestar.dat"},
+             {"extract", "OTHER.DAT", "vi", "lodestar.str"},
+             {"extract", "--force", "OTHER.DAT", "VI", "OTHER.DAT"},
          }) {
         const RunResult run = Dat(args);
         EXPECT_EQ(run.status, 1) << args[3];
@@ -158,6 +164,11 @@ TEST_F(DatFiles, StandardInputAndOutputAndPipes) {
     const RunResult vi = Dat({"extract", "LODESTAR.DAT", "vi", "-"});
     EXPECT_EQ(vi.status, 0);
     EXPECT_EQ(vi.out, std::string(Bytes(StoredSettings())));
+    // Standard output holds the data alone, with no word of what was written.
+    const RunResult imported = Dat({"scheme", "import", "-", "scheme.txt"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, vi.out);
+    EXPECT_EQ(imported.err, "");
 
     const RunResult intoPipe = Shell("$DAT scheme export LODESTAR.DAT -o /dev/stdout | cat");
     EXPECT_EQ(intoPipe.err, "chromat-dat: cannot write /dev/stdout: not a regular file\n");
@@ -227,19 +238,9 @@ TEST_F(DatFiles, LyingSizesAndHugeLibrariesNeedNoMemory) {
 TEST_F(DatFiles, AShortLastBlockIsRead) {
     resources::SettingsEntry vi;
     vi.mode = 34;
-    const std::string data = Bytes(vi);
-    std::string image(903, '\0');
-    const auto put = [&](size_t at, uint32_t value) {
-        for (int i = 0; i < 4; ++i) image[at + i] = static_cast<char>(value >> (8 * i));
-    };
-    image[0] = '\xFF';
-    put(12, 792);
-    image.replace(792, 2, "VI");
-    put(792 + 12, 840);
-    put(792 + 16, 63);
-    image[816] = '\xFF';
-    image.replace(840, 63, data);
-    WriteFile("SHORT.DAT", image);
+    RawLibrary raw(0);
+    raw.Chain(0, 0, 792).Entry(792, 0, "VI", 840, 63).Chain(792, 1, 0).Data(840, Bytes(vi));
+    WriteFile("SHORT.DAT", std::string(raw.Bytes().begin(), raw.Bytes().end()));
     const RunResult list = Dat({"list", "SHORT.DAT"});
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_NE(list.out.find("\nVI" + std::string(19, ' ') + "840        63      1\n"),

@@ -12,7 +12,7 @@
 #include "resources/library_builder.h"
 #include "resources/library_directory.h"
 #include "tests/support/run_program.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/temp_dir_test.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
 }
 
 // Runs the real tool in a fresh directory of its own.
-class ChromatDat : public ::testing::Test {
+class ChromatDat : public TempDirTest {
 protected:
     void SetUp() override {
-        dir_ = temp_.Path();
+        TempDirTest::SetUp();
         demo_ = ReadFile(fs::path(CHROMAT_DEMO_DIR) / "LODESTAR.DAT");
         ASSERT_FALSE(demo_.empty()) << "the build makes " CHROMAT_DEMO_DIR "/LODESTAR.DAT";
     }
@@ -58,9 +58,6 @@ protected:
         return entry != nullptr ? *entry : resources::DirectoryEntry{};
     }
 
-    TempDir temp_;
-
-    fs::path dir_;
     Bytes demo_;
 };
 

@@ -79,7 +79,7 @@ int ListCommand(const std::string& file, std::ostream& out, std::ostream& err) {
 }
 
 int ExtractCommand(const std::string& file, const std::string& name, const std::string& outPath,
-                   bool force, std::ostream& err) {
+                   bool force, std::ostream& out, std::ostream& err) {
     DataLibrary::Name stored{};
     const std::optional<std::vector<uint8_t>> data = ReadEntryData(file, name, stored, err);
     if (!data) return kFailure;
@@ -91,8 +91,8 @@ int ExtractCommand(const std::string& file, const std::string& name, const std::
         return kFailure;
     }
     // A name the library chose must not replace a file by surprise.
-    const Replace replace = outPath.empty() && !force ? Replace::Never : Replace::Any;
-    return WriteOutput(path, *data, replace, file, err) ? kSuccess : kFailure;
+    const Replace replace = outPath.empty() && !force ? Replace::Never : Replace::NotLodestar;
+    return WriteOutput(path, *data, replace, file, out, err) ? kSuccess : kFailure;
 }
 
 int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err) {
@@ -135,7 +135,7 @@ int CheckCommand(const std::string& file, std::ostream& out, std::ostream& err) 
     return kSuccess;
 }
 
-int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& err) {
+int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& out, std::ostream& err) {
     resources::SettingsEntry settings;
     settings.mode = mode;
     // The built-in values are palette indices; another mode gets the same colours, as the
@@ -154,7 +154,7 @@ int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& err) {
         for (const std::string& problem : problems) err << "  " << problem << "\n";
         return kFailure;
     }
-    return WriteOutput(outPath, image, Replace::Any, "", err) ? kSuccess : kFailure;
+    return WriteOutput(outPath, image, Replace::Any, "", out, err) ? kSuccess : kFailure;
 }
 
 }  // namespace chromat_dat

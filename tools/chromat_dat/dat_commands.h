@@ -16,10 +16,10 @@ int ListCommand(const std::string& file, std::ostream& out, std::ostream& err);
 // outPath empty: a file named as the entry is stored, in the current directory, which must not
 // exist unless force is given; "-": standard output.
 int ExtractCommand(const std::string& file, const std::string& name, const std::string& outPath,
-                   bool force, std::ostream& err);
+                   bool force, std::ostream& out, std::ostream& err);
 int ShowCommand(const std::string& file, std::ostream& out, std::ostream& err);
 int CheckCommand(const std::string& file, std::ostream& out, std::ostream& err);
 // mode must be one of the known video modes; outPath "-" is standard output.
-int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& err);
+int BuildCommand(const std::string& outPath, uint8_t mode, std::ostream& out, std::ostream& err);
 
 }  // namespace chromat_dat

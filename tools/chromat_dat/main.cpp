@@ -68,37 +68,44 @@ int Build(const std::vector<std::string>& args) {
     if (!mode) {
         return BadUsage("unknown video mode \"" + modeText + "\"; the modes are " + ModeList());
     }
-    return chromat_dat::BuildCommand(out, *mode, std::cerr);
+    return chromat_dat::BuildCommand(out, *mode, std::cout, std::cerr);
 }
 
-// Splits the options a command allows (-o FILE; --mode N and --all-modes) from the other
-// arguments.
+// The options a command allows besides its other arguments.
+struct Allowed {
+    bool out = false;    // -o FILE
+    bool modes = false;  // --mode N and --all-modes
+    bool force = false;  // --force
+};
+
 struct Arguments {
     std::vector<std::string> plain;
     std::string out;
     std::optional<std::string> mode;
     bool allModes = false;
+    bool force = false;
 };
 
 std::optional<Arguments> SplitArguments(const std::vector<std::string>& args,
-                                        const std::string& command, bool outOption,
-                                        bool modeOptions) {
+                                        const std::string& command, Allowed allowed) {
     Arguments split;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (((outOption && arg == "-o") || (modeOptions && arg == "--mode")) &&
+        if (((allowed.out && arg == "-o") || (allowed.modes && arg == "--mode")) &&
             i + 1 == args.size()) {
             BadUsage(arg + " needs a value");
             return std::nullopt;
         }
-        if (outOption && arg == "-o") {
+        if (allowed.out && arg == "-o") {
             split.out = args[++i];
-        } else if (modeOptions && arg == "--mode") {
+        } else if (allowed.modes && arg == "--mode") {
             split.mode = args[++i];
-        } else if (modeOptions && arg.rfind("--mode=", 0) == 0) {
+        } else if (allowed.modes && arg.rfind("--mode=", 0) == 0) {
             split.mode = arg.substr(7);
-        } else if (modeOptions && arg == "--all-modes") {
+        } else if (allowed.modes && arg == "--all-modes") {
             split.allModes = true;
+        } else if (allowed.force && arg == "--force") {
+            split.force = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             BadUsage("unknown option " + arg + " for " + command);
             return std::nullopt;
@@ -117,7 +124,8 @@ int Scheme(const std::vector<std::string>& args) {
         return BadUsage("unknown scheme command \"" + action + "\"");
     }
     const bool import = action == "import";
-    const std::optional<Arguments> split = SplitArguments(rest, "scheme " + action, !import, false);
+    const std::optional<Arguments> split =
+        SplitArguments(rest, "scheme " + action, {.out = !import});
     if (!split) return kBadUsage;
     if (import) {
         if (split->plain.size() != 2) return BadUsage("scheme import takes TARGET TEXTFILE");
@@ -129,7 +137,8 @@ int Scheme(const std::vector<std::string>& args) {
 }
 
 int Preview(const std::vector<std::string>& args) {
-    const std::optional<Arguments> split = SplitArguments(args, "preview", true, true);
+    const std::optional<Arguments> split =
+        SplitArguments(args, "preview", {.out = true, .modes = true});
     if (!split) return kBadUsage;
     if (split->plain.size() != 1) return BadUsage("preview takes one SOURCE");
     if (split->out.empty()) return BadUsage("preview needs -o FILE.png");
@@ -145,7 +154,7 @@ int Preview(const std::vector<std::string>& args) {
         }
         modes.push_back(*mode);
     }
-    return chromat_dat::PreviewCommand(split->plain[0], split->out, modes, std::cerr);
+    return chromat_dat::PreviewCommand(split->plain[0], split->out, modes, std::cout, std::cerr);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -169,28 +178,20 @@ int Run(const std::vector<std::string>& args) {
     if (command == "scheme") return Scheme(rest);
     if (command == "preview") return Preview(rest);
     if (command == "lint") {
-        const std::optional<Arguments> split = SplitArguments(rest, "lint", false, false);
+        const std::optional<Arguments> split = SplitArguments(rest, "lint", {});
         if (!split) return kBadUsage;
         if (split->plain.size() != 1) return BadUsage("lint takes one SOURCE");
         return chromat_dat::LintCommand(split->plain[0], std::cout, std::cerr);
     }
     if (command == "extract") {
-        std::vector<std::string> plain;
-        bool force = false;
-        for (const std::string& arg : rest) {
-            if (arg == "--force") {
-                force = true;
-            } else if (arg.size() > 1 && arg[0] == '-') {
-                return BadUsage("unknown option " + arg + " for extract");
-            } else {
-                plain.push_back(arg);
-            }
-        }
+        const std::optional<Arguments> split = SplitArguments(rest, "extract", {.force = true});
+        if (!split) return kBadUsage;
+        const std::vector<std::string>& plain = split->plain;
         if (plain.size() < 2 || plain.size() > 3) {
             return BadUsage("extract takes FILE NAME [OUT] [--force]");
         }
         return chromat_dat::ExtractCommand(plain[0], plain[1], plain.size() == 3 ? plain[2] : "",
-                                           force, std::cerr);
+                                           split->force, std::cout, std::cerr);
     }
     if (command == "list" || command == "show" || command == "check") {
         if (rest.size() != 1) return BadUsage(command + " takes one FILE");

@@ -1,7 +1,7 @@
 #include "output_file.h"
 
-#include <iostream>
 #include <optional>
+#include <ostream>
 
 #include "platform/dos_file.h"
 #include "platform/whole_file.h"
@@ -34,12 +34,12 @@ bool Refuse(const std::string& path, const char* why, std::ostream& err) {
 }  // namespace
 
 bool WriteOutput(const std::string& path, std::span<const uint8_t> data, Replace replace,
-                 const std::string& source, std::ostream& err) {
+                 const std::string& source, std::ostream& out, std::ostream& err) {
     if (path == "-") {
-        std::cout.write(reinterpret_cast<const char*>(data.data()),
-                        static_cast<std::streamsize>(data.size()));
-        std::cout.flush();
-        if (!std::cout) return Refuse(path, "standard output cannot be written", err);
+        out.write(reinterpret_cast<const char*>(data.data()),
+                  static_cast<std::streamsize>(data.size()));
+        out.flush();
+        if (!out) return Refuse(path, "standard output cannot be written", err);
         return true;
     }
     const std::string target = dos::WriteTarget(path);

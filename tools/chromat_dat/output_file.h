@@ -14,10 +14,10 @@ enum class Replace {
     Never,        // nothing that exists
 };
 
-// Writes data as the whole file path ("-": standard output), the way the editor's Export
-// does; source is the file the data was made from, which it never replaces. False after a
-// message on err that names the file and the reason.
+// Writes data as the whole file path ("-": to out, the command's standard output), the way
+// the editor's Export does; source is the file the data was made from, which it never
+// replaces. False after a message on err that names the file and the reason.
 bool WriteOutput(const std::string& path, std::span<const uint8_t> data, Replace replace,
-                 const std::string& source, std::ostream& err);
+                 const std::string& source, std::ostream& out, std::ostream& err);
 
 }  // namespace chromat_dat

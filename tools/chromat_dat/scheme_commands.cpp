@@ -87,8 +87,8 @@ int SchemeExportCommand(const std::string& source, const std::string& outPath, s
         out << text;
         return kSuccess;
     }
-    return WriteOutput(outPath, BytesOf(text), Replace::NotLodestar, source, err) ? kSuccess
-                                                                                  : kFailure;
+    return WriteOutput(outPath, BytesOf(text), Replace::NotLodestar, source, out, err) ? kSuccess
+                                                                                       : kFailure;
 }
 
 int SchemeImportCommand(const std::string& target, const std::string& textFile, std::ostream& out,
@@ -121,8 +121,9 @@ int SchemeImportCommand(const std::string& target, const std::string& textFile, 
         return kSuccess;
     }
     const auto bytes = entry->ToBytes();
-    if (!WriteOutput(target, bytes, Replace::NotLodestar, textFile, err)) return kFailure;
-    out << target << ": export file written\n";
+    if (!WriteOutput(target, bytes, Replace::NotLodestar, textFile, out, err)) return kFailure;
+    // Written to standard output, the bytes stand alone there.
+    if (target != "-") out << target << ": export file written\n";
     return kSuccess;
 }
 

@@ -124,7 +124,7 @@ platform::Frame SideBySide(const std::vector<platform::Frame>& frames) {
 }  // namespace
 
 int PreviewCommand(const std::string& source, const std::string& outPath,
-                   const std::vector<uint8_t>& modes, std::ostream& err) {
+                   const std::vector<uint8_t>& modes, std::ostream& out, std::ostream& err) {
     const std::optional<resources::SettingsEntry> entry = ReadSettingsSource(source, err);
     if (!entry) return kFailure;
     std::vector<uint8_t> shown = modes;
@@ -162,7 +162,7 @@ int PreviewCommand(const std::string& source, const std::string& outPath,
         err << "chromat-dat: " << outPath << ": " << error << "\n";
         return kFailure;
     }
-    return WriteOutput(outPath, png, Replace::NotLodestar, source, err) ? kSuccess : kFailure;
+    return WriteOutput(outPath, png, Replace::NotLodestar, source, out, err) ? kSuccess : kFailure;
 }
 
 }  // namespace chromat_dat

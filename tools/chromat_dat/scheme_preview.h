@@ -16,6 +16,6 @@ inline constexpr uint8_t kAllModes[] = {18, 25, 34};
 // icons come from source when it is a data library, else from those built into this program. No
 // modes: the scheme's own.
 int PreviewCommand(const std::string& source, const std::string& outPath,
-                   const std::vector<uint8_t>& modes, std::ostream& err);
+                   const std::vector<uint8_t>& modes, std::ostream& out, std::ostream& err);
 
 }  // namespace chromat_dat

@@ -85,8 +85,8 @@ inline constexpr const char* kUsage =
     "                            beside it under such a new name first, then renamed over it\n"
     "                            (a symbolic link keeps pointing to it); what is not a regular\n"
     "                            file, is read-only or has other hard links is not replaced, nor\n"
-    "                            is LODESTAR.DAT or lodestar.str beside it by scheme export,\n"
-    "                            scheme import or preview\n"
+    "                            is LODESTAR.DAT or lodestar.str beside it, or the file read,\n"
+    "                            by extract, scheme export, scheme import or preview\n"
     "  $TMPDIR/chromat-preview-* the library that preview draws an export file with, built\n"
     "                            from Chromat's own fonts and icons; removed afterwards (/tmp\n"
     "                            when TMPDIR is not set)\n";
