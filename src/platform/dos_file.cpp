@@ -167,13 +167,6 @@ int Open(const std::string& name, Access access) {
     return AddHandle(fd);
 }
 
-int Create(const std::string& name) {
-    if (platform::FileOperationFails("create")) return Injected();
-    if (platform::TheFaults().openWrite) return Injected();
-    const int fd = OpenFd(name, O_WRONLY | O_CREAT | O_TRUNC);
-    return fd < 0 ? -1 : AddHandle(fd);
-}
-
 int Read(int handle, void* buffer, int count) {
     if (platform::FileOperationFails("read")) return Injected();
     const int fd = Handles().Fd(handle);

@@ -28,9 +28,6 @@ inline constexpr uint16_t kArchive = 0x20;
 // -1 on failure. A read-only file (no write permission at all) is not opened for writing,
 // even by root.
 int Open(const std::string& name, Access access);
-// Create or truncate a regular file for writing (permission read and write); -1 on failure.
-// Whole files are written with WriteWholeFile (platform/whole_file.h) instead.
-int Create(const std::string& name);
 // Bytes transferred (fewer than count at the end of the file), or -1 on error.
 int Read(int handle, void* buffer, int count);
 int Write(int handle, const void* buffer, int count);
