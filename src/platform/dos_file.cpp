@@ -76,18 +76,12 @@ std::string FindIgnoringCase(const std::string& directory, const std::string& ba
     return best;
 }
 
-mode_t CurrentUmask() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
 std::string& Failure() {
     static std::string text;
     return text;
 }
 
-int Fail(const char* text) {
+int Fail(const std::string& text) {
     Failure() = text;
     return -1;
 }
@@ -111,9 +105,9 @@ int OpenFd(const std::string& name, int flags) {
 int AddHandle(int fd) {
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const bool directory = S_ISDIR(st.st_mode);
+        const std::string reason = NotRegularReason(st.st_mode);
         close(fd);
-        return directory ? Fail(std::strerror(EISDIR)) : Fail("not a regular file");
+        return Fail(reason);
     }
     const int handle = Handles().Add(fd);
     if (handle < 0) {
@@ -128,6 +122,21 @@ int Injected() {
 }
 
 }  // namespace
+
+std::string NotRegularReason(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    return S_ISDIR(mode) ? std::strerror(EISDIR) : "not a regular file";
+}
+
+bool ReadOnlyMode(mode_t mode) {
+    return (mode & kAllWrite) == 0;
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
 
 std::string Resolve(const std::string& name) {
     struct stat st;
@@ -160,7 +169,7 @@ int Open(const std::string& name, Access access) {
     if (fd < 0) return -1;
     // The read-only attribute holds for root as well, who could open the file anyway.
     struct stat st;
-    if (access == Access::ReadWrite && fstat(fd, &st) == 0 && (st.st_mode & kAllWrite) == 0) {
+    if (access == Access::ReadWrite && fstat(fd, &st) == 0 && ReadOnlyMode(st.st_mode)) {
         close(fd);
         return Fail(std::strerror(EACCES));
     }
@@ -242,7 +251,7 @@ bool GetAttributes(const std::string& name, uint16_t& attributes) {
     struct stat st;
     if (stat(Resolve(name).c_str(), &st) != 0) return FailWithErrno() == 0;
     attributes = 0;
-    if ((st.st_mode & kAllWrite) == 0) attributes |= kReadOnly;
+    if (ReadOnlyMode(st.st_mode)) attributes |= kReadOnly;
     if (S_ISDIR(st.st_mode)) attributes |= kDirectory;
     // DOS sets the archive bit whenever a file is written, so an ordinary file shows it. No
     // such bit is kept here; every regular file reports it.
@@ -258,7 +267,7 @@ bool SetAttributes(const std::string& name, uint16_t attributes) {
     mode_t mode = st.st_mode & 07777;
     if (attributes & kReadOnly) {
         mode &= ~kAllWrite;
-    } else if ((mode & kAllWrite) == 0) {
+    } else if (ReadOnlyMode(mode)) {
         // Only a read-only file changes: clearing the attribute of a writable file must not
         // widen its permissions.
         mode |= S_IWUSR | (kAllWrite & ~CurrentUmask());

@@ -58,6 +58,14 @@ std::string Resolve(const std::string& name);
 // change its name.
 std::string StoredName(const std::string& path);
 
+// Why a file of this mode is no DOS file ("Is a directory", "not a regular file"); empty for a
+// regular file.
+std::string NotRegularReason(mode_t mode);
+// No write permission at all: the read-only attribute, which holds for root as well.
+bool ReadOnlyMode(mode_t mode);
+// The process's file mode creation mask, left as it is.
+mode_t CurrentUmask();
+
 // Which file a name or an open handle is, to tell whether two of them are the same file.
 struct FileId {
     dev_t device = 0;

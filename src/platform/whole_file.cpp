@@ -129,9 +129,7 @@ bool TakeOver(int fd, const struct stat* old, int& error) {
             return false;
         }
     }
-    const mode_t mask = umask(0);
-    umask(mask);
-    const mode_t wanted = old != nullptr ? old->st_mode & 07777 : 0666 & ~mask;
+    const mode_t wanted = old != nullptr ? old->st_mode & 07777 : 0666 & ~CurrentUmask();
     if (fchmod(fd, wanted) == 0) return true;
     error = errno;
     if (old == nullptr) return KeepsNoModes(error);
@@ -177,7 +175,7 @@ bool CanReplace(const std::string& name, std::string& reason) {
     // What the links lead to, even where a link's text is no path (/dev/stdout into a pipe).
     struct stat through;
     if (stat(Resolve(name).c_str(), &through) == 0 && !S_ISREG(through.st_mode)) {
-        reason = S_ISDIR(through.st_mode) ? Reason(EISDIR) : "not a regular file";
+        reason = NotRegularReason(through.st_mode);
         return false;
     }
     const std::string target = WriteTarget(name);
@@ -193,11 +191,10 @@ bool CanReplace(const std::string& name, std::string& reason) {
             return false;
         }
         if (!S_ISREG(old.st_mode)) {
-            reason = S_ISDIR(old.st_mode) ? Reason(EISDIR) : "not a regular file";
+            reason = NotRegularReason(old.st_mode);
             return false;
         }
-        // No write permission at all is the read-only attribute, which holds for root too.
-        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        if (ReadOnlyMode(old.st_mode) ||
             faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
             reason = Reason(EACCES);
             return false;
@@ -263,10 +260,10 @@ bool SetMark(const std::string& path, std::string& reason) {
         reason = Reason(errno);
         return false;
     }
-    struct stat st;
+    struct stat st {};
     bool made = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!made) {
-        reason = "not a regular file";
+        reason = NotRegularReason(st.st_mode);
     } else if (fsync(fd) != 0) {
         reason = Reason(errno);
         made = false;
