@@ -101,13 +101,18 @@ int OpenFd(const std::string& name, int flags) {
 }
 
 // Only regular files are DOS files here: a directory, FIFO or device opens on POSIX but is
-// refused.
-int AddHandle(int fd) {
+// refused. The read-only attribute holds for root as well, who could open the file anyway.
+int AddHandle(int fd, Access access) {
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const std::string reason = NotRegularReason(st.st_mode);
+    const bool stated = fstat(fd, &st) == 0;
+    const mode_t mode = stated ? st.st_mode : 0;  // unknown: refused as not regular
+    if (stated && access == Access::ReadWrite && ReadOnlyMode(mode)) {
         close(fd);
-        return Fail(reason);
+        return Fail(std::strerror(EACCES));
+    }
+    if (!S_ISREG(mode)) {
+        close(fd);
+        return Fail(NotRegularReason(mode));
     }
     const int handle = Handles().Add(fd);
     if (handle < 0) {
@@ -166,14 +171,7 @@ int Open(const std::string& name, Access access) {
     if (platform::FileOperationFails("open")) return Injected();
     if (access == Access::ReadWrite && platform::TheFaults().openWrite) return Injected();
     const int fd = OpenFd(name, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
-    if (fd < 0) return -1;
-    // The read-only attribute holds for root as well, who could open the file anyway.
-    struct stat st;
-    if (access == Access::ReadWrite && fstat(fd, &st) == 0 && ReadOnlyMode(st.st_mode)) {
-        close(fd);
-        return Fail(std::strerror(EACCES));
-    }
-    return AddHandle(fd);
+    return fd < 0 ? -1 : AddHandle(fd, access);
 }
 
 int Read(int handle, void* buffer, int count) {
