@@ -126,6 +126,17 @@ int Injected() {
     return Fail(std::strerror(EIO));
 }
 
+// The same for the operations that answer true or false.
+bool InjectedFailure() {
+    Injected();
+    return false;
+}
+
+bool ErrnoFailure() {
+    FailWithErrno();
+    return false;
+}
+
 }  // namespace
 
 std::string NotRegularReason(mode_t mode) {
@@ -245,9 +256,9 @@ long Length(int handle) {
 }
 
 bool GetAttributes(const std::string& name, uint16_t& attributes) {
-    if (platform::FileOperationFails("get attributes")) return Injected() == 0;
+    if (platform::FileOperationFails("get attributes")) return InjectedFailure();
     struct stat st;
-    if (stat(Resolve(name).c_str(), &st) != 0) return FailWithErrno() == 0;
+    if (stat(Resolve(name).c_str(), &st) != 0) return ErrnoFailure();
     attributes = 0;
     if (ReadOnlyMode(st.st_mode)) attributes |= kReadOnly;
     if (S_ISDIR(st.st_mode)) attributes |= kDirectory;
@@ -258,10 +269,10 @@ bool GetAttributes(const std::string& name, uint16_t& attributes) {
 }
 
 bool SetAttributes(const std::string& name, uint16_t attributes) {
-    if (platform::FileOperationFails("set attributes")) return Injected() == 0;
+    if (platform::FileOperationFails("set attributes")) return InjectedFailure();
     const std::string path = Resolve(name);
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return FailWithErrno() == 0;
+    if (stat(path.c_str(), &st) != 0) return ErrnoFailure();
     mode_t mode = st.st_mode & 07777;
     if (attributes & kReadOnly) {
         mode &= ~kAllWrite;
@@ -270,7 +281,7 @@ bool SetAttributes(const std::string& name, uint16_t attributes) {
         // widen its permissions.
         mode |= S_IWUSR | (kAllWrite & ~CurrentUmask());
     }
-    return mode == (st.st_mode & 07777) || chmod(path.c_str(), mode) == 0 || FailWithErrno() == 0;
+    return mode == (st.st_mode & 07777) || chmod(path.c_str(), mode) == 0 || ErrnoFailure();
 }
 
 bool FindNormalFile(const std::string& name, std::string* foundPath) {
