@@ -94,7 +94,7 @@ int FailWithErrno() {
 int OpenFd(const std::string& name, int flags) {
     int fd;
     do {
-        fd = open(Resolve(name).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+        fd = open(Resolve(name).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) FailWithErrno();
     return fd;
