@@ -60,14 +60,19 @@ HandleTable& Handles() {
     return table;
 }
 
-// The entry of `directory` equal to `base` regardless of case; of several, the first in byte
-// order, so the choice does not depend on the order readdir happens to give.
-std::string FindIgnoringCase(const std::string& directory, const std::string& base) {
-    DIR* dir = opendir(directory.c_str());
+// The entry of the directory `prefix` names ("" for the current one) equal to `base`
+// regardless of case: base itself when it is there, otherwise of several the first in byte
+// order, so the choice does not depend on the order readdir happens to give. Empty when none.
+std::string FindIgnoringCase(const std::string& prefix, const std::string& base) {
+    DIR* dir = opendir(prefix.empty() ? "." : prefix.c_str());
     if (dir == nullptr) return {};
     std::string best;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view candidate = entry->d_name;
+        if (candidate == base) {
+            best = base;
+            break;
+        }
         if (ascii::EqualIgnoringCase(candidate, base) && (best.empty() || candidate < best)) {
             best = candidate;
         }
@@ -154,28 +159,24 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+PathParts SplitPath(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
 std::string Resolve(const std::string& name) {
     struct stat st;
     if (name.empty() || lstat(name.c_str(), &st) == 0) return name;
-    const size_t slash = name.find_last_of('/');
-    const std::string prefix = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-    const std::string found =
-        FindIgnoringCase(prefix.empty() ? "." : prefix, name.substr(prefix.size()));
-    return found.empty() ? name : prefix + found;
+    const PathParts parts = SplitPath(name);
+    const std::string found = FindIgnoringCase(parts.prefix, parts.base);
+    return found.empty() ? name : parts.prefix + found;
 }
 
 std::string StoredName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string base = path.substr(prefix.size());
-    DIR* dir = opendir(prefix.empty() ? "." : prefix.c_str());
-    if (dir == nullptr) return path;
-    bool exact = false;
-    while (const dirent* entry = readdir(dir)) exact = exact || base == entry->d_name;
-    closedir(dir);
-    if (exact) return path;
-    const std::string found = FindIgnoringCase(prefix.empty() ? "." : prefix, base);
-    return found.empty() ? path : prefix + found;
+    const PathParts parts = SplitPath(path);
+    const std::string found = FindIgnoringCase(parts.prefix, parts.base);
+    return found.empty() ? path : parts.prefix + found;
 }
 
 int Open(const std::string& name, Access access) {

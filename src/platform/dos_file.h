@@ -53,6 +53,14 @@ bool Exists(const std::string& name);
 // matches).
 std::string Resolve(const std::string& name);
 
+// A path cut after its last '/': the directory part with that slash ("" for a bare name), and
+// the last component.
+struct PathParts {
+    std::string prefix;
+    std::string base;
+};
+PathParts SplitPath(const std::string& path);
+
 // The path with its last component spelled as its directory holds it: a file system without
 // case (FAT) finds a file under any case, and a file replaced under another spelling would
 // change its name.

@@ -35,19 +35,12 @@ bool KeepsNoModes(int error) {
 }
 
 std::string DirectoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string prefix = SplitPath(path).prefix;
+    return prefix.empty() ? "." : prefix;
 }
 
 std::string Beside(const std::string& path, const std::string& name) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
+    return SplitPath(path).prefix + name;
 }
 
 std::string TemporaryName(const std::string& base) {
@@ -70,7 +63,7 @@ bool IsTemporaryOf(const std::string& candidate, const std::string& base) {
 // can still be busy with them. Links and other people's files stay.
 void RemoveStrays(const std::string& target) {
     const std::string directory = DirectoryOf(target);
-    const std::string base = BaseOf(target);
+    const std::string base = SplitPath(target).base;
     DIR* dir = opendir(directory.c_str());
     if (dir == nullptr) return;
     const time_t now = time(nullptr);
@@ -220,7 +213,7 @@ bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std:
         error = error != 0 ? error : EACCES;
     } else {
         for (int tries = 0; fd < 0 && tries < kCreateTries; ++tries) {
-            temporary = Beside(target, TemporaryName(BaseOf(target)));
+            temporary = Beside(target, TemporaryName(SplitPath(target).base));
             fd =
                 open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST && errno != EINTR) break;
