@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <random>
 
 #include "platform/dos_file.h"
@@ -150,6 +151,43 @@ bool Fill(int fd, std::span<const uint8_t> data, const struct stat* old, int& er
     return TakeOver(fd, old, error);
 }
 
+// Whether a write of the name may replace what is there; gives the path written and what it
+// holds now (nothing for a new file), or false with reason set.
+bool Examine(const std::string& name, std::string& target, std::optional<struct stat>& old,
+             std::string& reason) {
+    // What the links lead to, even where a link's text is no path (/dev/stdout into a pipe).
+    struct stat through;
+    if (stat(Resolve(name).c_str(), &through) == 0 && !S_ISREG(through.st_mode)) {
+        reason = NotRegularReason(through.st_mode);
+        return false;
+    }
+    target = WriteTarget(name);
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        reason = Reason(errno);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        reason = Reason(ELOOP);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = NotRegularReason(st.st_mode);
+        return false;
+    }
+    if (ReadOnlyMode(st.st_mode) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        reason = Reason(EACCES);
+        return false;
+    }
+    if (st.st_nlink > 1) {
+        reason = "it has other hard links, which a new file would not replace";
+        return false;
+    }
+    old = st;
+    return true;
+}
+
 }  // namespace
 
 std::string WriteTarget(const std::string& name) {
@@ -165,46 +203,15 @@ std::string WriteTarget(const std::string& name) {
 }
 
 bool CanReplace(const std::string& name, std::string& reason) {
-    // What the links lead to, even where a link's text is no path (/dev/stdout into a pipe).
-    struct stat through;
-    if (stat(Resolve(name).c_str(), &through) == 0 && !S_ISREG(through.st_mode)) {
-        reason = NotRegularReason(through.st_mode);
-        return false;
-    }
-    const std::string target = WriteTarget(name);
-    struct stat old;
-    const bool exists = lstat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
-        reason = Reason(errno);
-        return false;
-    }
-    if (exists) {
-        if (S_ISLNK(old.st_mode)) {
-            reason = Reason(ELOOP);
-            return false;
-        }
-        if (!S_ISREG(old.st_mode)) {
-            reason = NotRegularReason(old.st_mode);
-            return false;
-        }
-        if (ReadOnlyMode(old.st_mode) ||
-            faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-            reason = Reason(EACCES);
-            return false;
-        }
-        if (old.st_nlink > 1) {
-            reason = "it has other hard links, which a new file would not replace";
-            return false;
-        }
-    }
-    return true;
+    std::string target;
+    std::optional<struct stat> old;
+    return Examine(name, target, old, reason);
 }
 
 bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std::string& reason) {
-    if (!CanReplace(name, reason)) return false;
-    const std::string target = WriteTarget(name);
-    struct stat old;
-    const bool exists = lstat(target.c_str(), &old) == 0;
+    std::string target;
+    std::optional<struct stat> old;
+    if (!Examine(name, target, old, reason)) return false;
 
     int error = 0;
     std::string temporary;
@@ -225,7 +232,7 @@ bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std:
         return false;
     }
 
-    bool done = Fill(fd, data, exists ? &old : nullptr, error);
+    bool done = Fill(fd, data, old ? &*old : nullptr, error);
     const bool closed = close(fd) == 0;
     if (done && !closed) {
         error = errno;
