@@ -216,7 +216,7 @@ std::optional<BiosKey> NamedKeyCode(NamedKey key, uint16_t modifiers) {
     const NamedKeyRow& row = kNamedKeys[static_cast<size_t>(key)];
     if (modifiers & kShiftAlt) return row.alt;
     if (modifiers & kShiftCtrl) return row.ctrl;
-    if (modifiers & (kShiftLeft | kShiftRight)) return row.shift;
+    if (modifiers & kEitherShift) return row.shift;
     return row.plain;
 }
 
@@ -226,7 +226,7 @@ std::optional<BiosKey> CharacterKeyCode(char c, uint16_t modifiers) {
     if (row == nullptr) return std::nullopt;
     if (modifiers & kShiftAlt) return row->alt;
     if (modifiers & kShiftCtrl) return row->ctrl;
-    const bool shifted = (modifiers & (kShiftLeft | kShiftRight)) != 0 || c == row->shifted;
+    const bool shifted = (modifiers & kEitherShift) != 0 || c == row->shifted;
     return K(row->scan, static_cast<uint8_t>(shifted ? row->shifted : row->plain));
 }
 
