@@ -82,8 +82,7 @@ void editorUndoStep() {
     AppState& app = TheAppState();
     if (app.editorWindow == nullptr) return;
     // The shift word as the poll that took the key read it.
-    const bool shifted = (toolkit::TheEventRecord().shiftFlags &
-                          (platform::kShiftLeft | platform::kShiftRight)) != 0;
+    const bool shifted = (toolkit::TheEventRecord().shiftFlags & platform::kEitherShift) != 0;
     const bool altBackspace = app.lastKeyChar == 0 && app.lastScanCode == keys::kScanBackspace;
     const SchemeState* state = nullptr;
     if (app.lastKeyChar == keys::CtrlKey('Z') || (altBackspace && !shifted)) {

@@ -21,6 +21,12 @@ struct NamedKeyRow {
     BiosKey plain, shift, ctrl, alt;
 };
 
+// Shift does not change what these keys type.
+constexpr NamedKeyRow Typing(NamedKey key, std::string_view name, uint8_t scan, uint8_t ch,
+                             uint8_t ctrl, uint8_t alt) {
+    return {key, name, K(scan, ch), K(scan, ch), K(scan, ctrl), K(scan, alt)};
+}
+
 // Shift does not change the cursor keys' codes; the shift-state word tells them apart.
 constexpr NamedKeyRow Cursor(NamedKey key, std::string_view name, uint8_t plain, uint8_t ctrl,
                              uint8_t alt) {
@@ -33,24 +39,23 @@ constexpr NamedKeyRow Function(NamedKey key, std::string_view name, uint8_t plai
 }
 
 constexpr std::array kNamedKeys = {
-    NamedKeyRow{NamedKey::Esc, "Esc", K(0x01, 0x1B), K(0x01, 0x1B), K(0x01, 0x1B), K(0x01)},
-    NamedKeyRow{NamedKey::Enter, "Enter", K(0x1C, 0x0D), K(0x1C, 0x0D), K(0x1C, 0x0A), K(0x1C)},
-    NamedKeyRow{NamedKey::Tab, "Tab", K(0x0F, 0x09), K(0x0F), K(0x94), K(0xA5)},
-    NamedKeyRow{NamedKey::Backspace, "Backspace", K(0x0E, 0x08), K(0x0E, 0x08), K(0x0E, 0x7F),
-                K(0x0E)},
-    NamedKeyRow{NamedKey::Space, "Space", K(0x39, 0x20), K(0x39, 0x20), K(0x39, 0x20),
-                K(0x39, 0x20)},
+    Typing(NamedKey::Esc, "Esc", keys::kScanEsc, keys::kEsc, keys::kEsc, 0),
+    Typing(NamedKey::Enter, "Enter", keys::kScanEnter, keys::kEnter, 0x0A, 0),
+    NamedKeyRow{NamedKey::Tab, "Tab", K(keys::kScanTab, keys::kTab), K(keys::kScanTab), K(0x94),
+                K(0xA5)},
+    Typing(NamedKey::Backspace, "Backspace", keys::kScanBackspace, keys::kBackspace, 0x7F, 0),
+    Typing(NamedKey::Space, "Space", keys::kScanSpace, keys::kSpace, keys::kSpace, keys::kSpace),
     Cursor(NamedKey::Insert, "Insert", 0x52, 0x92, 0xA2),
-    Cursor(NamedKey::Delete, "Delete", 0x53, 0x93, 0xA3),
-    Cursor(NamedKey::Home, "Home", 0x47, 0x77, 0x97),
-    Cursor(NamedKey::End, "End", 0x4F, 0x75, 0x9F),
-    Cursor(NamedKey::PgUp, "PgUp", 0x49, 0x84, 0x99),
-    Cursor(NamedKey::PgDn, "PgDn", 0x51, 0x76, 0xA1),
-    Cursor(NamedKey::Up, "Up", 0x48, 0x8D, 0x98),
-    Cursor(NamedKey::Down, "Down", 0x50, 0x91, 0xA0),
-    Cursor(NamedKey::Left, "Left", 0x4B, 0x73, 0x9B),
-    Cursor(NamedKey::Right, "Right", 0x4D, 0x74, 0x9D),
-    Function(NamedKey::F1, "F1", 0x3B, 0x54, 0x5E, 0x68),
+    Cursor(NamedKey::Delete, "Delete", keys::kScanDelete, 0x93, 0xA3),
+    Cursor(NamedKey::Home, "Home", keys::kScanHome, 0x77, 0x97),
+    Cursor(NamedKey::End, "End", keys::kScanEnd, 0x75, 0x9F),
+    Cursor(NamedKey::PgUp, "PgUp", keys::kScanPgUp, 0x84, 0x99),
+    Cursor(NamedKey::PgDn, "PgDn", keys::kScanPgDn, 0x76, 0xA1),
+    Cursor(NamedKey::Up, "Up", keys::kScanUp, 0x8D, 0x98),
+    Cursor(NamedKey::Down, "Down", keys::kScanDown, 0x91, keys::kScanAltDown),
+    Cursor(NamedKey::Left, "Left", keys::kScanLeft, keys::kScanCtrlLeft, 0x9B),
+    Cursor(NamedKey::Right, "Right", keys::kScanRight, keys::kScanCtrlRight, 0x9D),
+    Function(NamedKey::F1, "F1", keys::kScanF1, 0x54, 0x5E, 0x68),
     Function(NamedKey::F2, "F2", 0x3C, 0x55, 0x5F, 0x69),
     Function(NamedKey::F3, "F3", 0x3D, 0x56, 0x60, 0x6A),
     Function(NamedKey::F4, "F4", 0x3E, 0x57, 0x61, 0x6B),
@@ -59,7 +64,7 @@ constexpr std::array kNamedKeys = {
     Function(NamedKey::F7, "F7", 0x41, 0x5A, 0x64, 0x6E),
     Function(NamedKey::F8, "F8", 0x42, 0x5B, 0x65, 0x6F),
     Function(NamedKey::F9, "F9", 0x43, 0x5C, 0x66, 0x70),
-    Function(NamedKey::F10, "F10", 0x44, 0x5D, 0x67, 0x71),
+    Function(NamedKey::F10, "F10", keys::kScanF10, 0x5D, 0x67, 0x71),
     Function(NamedKey::F11, "F11", 0x85, 0x87, 0x89, 0x8B),
     Function(NamedKey::F12, "F12", 0x86, 0x88, 0x8A, 0x8C),
 };
@@ -81,8 +86,14 @@ struct CharacterRow {
     BiosKey alt;
 };
 
-constexpr CharacterRow Letter(uint8_t scan, char lower) {
-    return {scan, lower, static_cast<char>(lower - 0x20), K(scan, lower - 0x60), K(scan)};
+// A letter key's scan code is also its code with Alt.
+constexpr CharacterRow Letter(char lower) {
+    const uint8_t scan = keys::AltKey(lower);
+    return {scan, lower, ascii::ToUpper(lower), K(scan, keys::CtrlKey(lower)), K(scan)};
+}
+
+constexpr CharacterRow Digit(uint8_t scan, char digit, char shifted, std::optional<BiosKey> ctrl) {
+    return {scan, digit, shifted, ctrl, K(keys::AltKey(digit))};
 }
 
 constexpr std::optional<BiosKey> kNoCtrl = std::nullopt;
@@ -90,93 +101,54 @@ constexpr std::optional<BiosKey> kNoCtrl = std::nullopt;
 // Alt+digit, Alt+'-' and Alt+'=' have codes of their own; the rest of the punctuation gives
 // its own scan code with Alt.
 constexpr std::array kCharacterKeys = {
-    CharacterRow{0x02, '1', '!', kNoCtrl, K(0x78)},
-    CharacterRow{0x03, '2', '@', K(0x03, 0x00), K(0x79)},
-    CharacterRow{0x04, '3', '#', kNoCtrl, K(0x7A)},
-    CharacterRow{0x05, '4', '$', kNoCtrl, K(0x7B)},
-    CharacterRow{0x06, '5', '%', kNoCtrl, K(0x7C)},
-    CharacterRow{0x07, '6', '^', K(0x07, 0x1E), K(0x7D)},
-    CharacterRow{0x08, '7', '&', kNoCtrl, K(0x7E)},
-    CharacterRow{0x09, '8', '*', kNoCtrl, K(0x7F)},
-    CharacterRow{0x0A, '9', '(', kNoCtrl, K(0x80)},
-    CharacterRow{0x0B, '0', ')', kNoCtrl, K(0x81)},
+    Digit(0x02, '1', '!', kNoCtrl),
+    Digit(0x03, '2', '@', K(0x03, 0x00)),
+    Digit(0x04, '3', '#', kNoCtrl),
+    Digit(0x05, '4', '$', kNoCtrl),
+    Digit(0x06, '5', '%', kNoCtrl),
+    Digit(0x07, '6', '^', K(0x07, 0x1E)),
+    Digit(0x08, '7', '&', kNoCtrl),
+    Digit(0x09, '8', '*', kNoCtrl),
+    Digit(0x0A, '9', '(', kNoCtrl),
+    Digit(0x0B, '0', ')', kNoCtrl),
     CharacterRow{0x0C, '-', '_', K(0x0C, 0x1F), K(0x82)},
     CharacterRow{0x0D, '=', '+', kNoCtrl, K(0x83)},
-    Letter(0x10, 'q'),
-    Letter(0x11, 'w'),
-    Letter(0x12, 'e'),
-    Letter(0x13, 'r'),
-    Letter(0x14, 't'),
-    Letter(0x15, 'y'),
-    Letter(0x16, 'u'),
-    Letter(0x17, 'i'),
-    Letter(0x18, 'o'),
-    Letter(0x19, 'p'),
+    Letter('q'),
+    Letter('w'),
+    Letter('e'),
+    Letter('r'),
+    Letter('t'),
+    Letter('y'),
+    Letter('u'),
+    Letter('i'),
+    Letter('o'),
+    Letter('p'),
     CharacterRow{0x1A, '[', '{', K(0x1A, 0x1B), K(0x1A)},
     CharacterRow{0x1B, ']', '}', K(0x1B, 0x1D), K(0x1B)},
-    Letter(0x1E, 'a'),
-    Letter(0x1F, 's'),
-    Letter(0x20, 'd'),
-    Letter(0x21, 'f'),
-    Letter(0x22, 'g'),
-    Letter(0x23, 'h'),
-    Letter(0x24, 'j'),
-    Letter(0x25, 'k'),
-    Letter(0x26, 'l'),
+    Letter('a'),
+    Letter('s'),
+    Letter('d'),
+    Letter('f'),
+    Letter('g'),
+    Letter('h'),
+    Letter('j'),
+    Letter('k'),
+    Letter('l'),
     CharacterRow{0x27, ';', ':', kNoCtrl, K(0x27)},
     CharacterRow{0x28, '\'', '"', kNoCtrl, K(0x28)},
     CharacterRow{0x29, '`', '~', kNoCtrl, K(0x29)},
     CharacterRow{0x2B, '\\', '|', K(0x2B, 0x1C), K(0x2B)},
-    Letter(0x2C, 'z'),
-    Letter(0x2D, 'x'),
-    Letter(0x2E, 'c'),
-    Letter(0x2F, 'v'),
-    Letter(0x30, 'b'),
-    Letter(0x31, 'n'),
-    Letter(0x32, 'm'),
+    Letter('z'),
+    Letter('x'),
+    Letter('c'),
+    Letter('v'),
+    Letter('b'),
+    Letter('n'),
+    Letter('m'),
     CharacterRow{0x33, ',', '<', kNoCtrl, K(0x33)},
     CharacterRow{0x34, '.', '>', kNoCtrl, K(0x34)},
     CharacterRow{0x35, '/', '?', kNoCtrl, K(0x35)},
 };
-
-constexpr BiosKey Plain(NamedKey key) {
-    return kNamedKeys[static_cast<size_t>(key)].plain;
-}
-
-// keys.h names these codes for the rest of the program; they must be the table's.
-static_assert(Plain(NamedKey::Esc) == K(keys::kScanEsc, keys::kEsc));
-static_assert(Plain(NamedKey::Enter) == K(keys::kScanEnter, keys::kEnter));
-static_assert(Plain(NamedKey::Tab) == K(keys::kScanTab, keys::kTab));
-static_assert(kNamedKeys[static_cast<size_t>(NamedKey::Tab)].shift == K(keys::kScanTab));
-static_assert(Plain(NamedKey::Backspace) == K(keys::kScanBackspace, keys::kBackspace));
-static_assert(Plain(NamedKey::Space) == K(keys::kScanSpace, keys::kSpace));
-static_assert(Plain(NamedKey::F1) == K(keys::kScanF1));
-static_assert(Plain(NamedKey::F10) == K(keys::kScanF10));
-static_assert(Plain(NamedKey::Home) == K(keys::kScanHome));
-static_assert(Plain(NamedKey::Up) == K(keys::kScanUp));
-static_assert(Plain(NamedKey::PgUp) == K(keys::kScanPgUp));
-static_assert(Plain(NamedKey::Left) == K(keys::kScanLeft));
-static_assert(Plain(NamedKey::Right) == K(keys::kScanRight));
-static_assert(Plain(NamedKey::End) == K(keys::kScanEnd));
-static_assert(Plain(NamedKey::Down) == K(keys::kScanDown));
-static_assert(Plain(NamedKey::PgDn) == K(keys::kScanPgDn));
-static_assert(Plain(NamedKey::Delete) == K(keys::kScanDelete));
-static_assert(kNamedKeys[static_cast<size_t>(NamedKey::Left)].ctrl == K(keys::kScanCtrlLeft));
-static_assert(kNamedKeys[static_cast<size_t>(NamedKey::Right)].ctrl == K(keys::kScanCtrlRight));
-static_assert(kNamedKeys[static_cast<size_t>(NamedKey::Down)].alt == K(keys::kScanAltDown));
-
-constexpr bool AltKeysAgreeWithTable() {
-    for (const CharacterRow& row : kCharacterKeys) {
-        const bool named = ascii::IsLetter(row.plain) || (row.plain >= '0' && row.plain <= '9');
-        if (named ? row.alt != K(keys::AltKey(row.plain)) : keys::AltKey(row.plain) != 0) {
-            return false;
-        }
-        const uint8_t shifted = ascii::IsLetter(row.shifted) ? keys::AltKey(row.plain) : 0;
-        if (keys::AltKey(row.shifted) != shifted) return false;
-    }
-    return true;
-}
-static_assert(AltKeysAgreeWithTable(), "keys::AltKey gives the table's Alt codes");
 
 const CharacterRow* FindCharacter(char c) {
     for (const CharacterRow& row : kCharacterKeys) {
@@ -216,7 +188,7 @@ std::optional<BiosKey> NamedKeyCode(NamedKey key, uint16_t modifiers) {
     const NamedKeyRow& row = kNamedKeys[static_cast<size_t>(key)];
     if (modifiers & kShiftAlt) return row.alt;
     if (modifiers & kShiftCtrl) return row.ctrl;
-    if (modifiers & (kShiftLeft | kShiftRight)) return row.shift;
+    if (modifiers & kEitherShift) return row.shift;
     return row.plain;
 }
 
@@ -226,7 +198,7 @@ std::optional<BiosKey> CharacterKeyCode(char c, uint16_t modifiers) {
     if (row == nullptr) return std::nullopt;
     if (modifiers & kShiftAlt) return row->alt;
     if (modifiers & kShiftCtrl) return row->ctrl;
-    const bool shifted = (modifiers & (kShiftLeft | kShiftRight)) != 0 || c == row->shifted;
+    const bool shifted = (modifiers & kEitherShift) != 0 || c == row->shifted;
     return K(row->scan, static_cast<uint8_t>(shifted ? row->shifted : row->plain));
 }
 

@@ -12,31 +12,6 @@ constexpr size_t kBlockCells = sizeof(Block) / sizeof(uint16_t);
 // sizes on processors with fast strings; below, its start-up costs more than the blocks do.
 constexpr size_t kStringCells = 2048;
 
-void FillBlocks(uint16_t* cells, size_t n, uint16_t value);
-
-}  // namespace
-
-void FillCells(uint16_t* cells, size_t n, uint16_t value) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (n >= kStringCells) {
-        // Single cells up to an 8-byte boundary, then four cells to a store.
-        const size_t head = ((8 - (reinterpret_cast<uintptr_t>(cells) & 7)) / 2) & 3;
-        for (size_t i = 0; i < head; ++i) cells[i] = value;
-        cells += head;
-        n -= head;
-        void* out = cells;
-        size_t words = n / 4;
-        const uint64_t pattern = value * 0x0001000100010001ULL;
-        asm volatile("rep stosq" : "+D"(out), "+c"(words) : "a"(pattern) : "memory");
-        for (size_t i = n & ~size_t{3}; i < n; ++i) cells[i] = value;
-        return;
-    }
-#endif
-    FillBlocks(cells, n, value);
-}
-
-namespace {
-
 // A plain loop of 16-bit stores runs at a seventh of memset's speed; 32-byte blocks, unrolled
 // and built for AVX2 where the processor has it, keep up with it.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -65,5 +40,24 @@ void FillBlocks(uint16_t* cells, size_t n, uint16_t value) {
 }
 
 }  // namespace
+
+void FillCells(uint16_t* cells, size_t n, uint16_t value) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (n >= kStringCells) {
+        // Single cells up to an 8-byte boundary, then four cells to a store.
+        const size_t head = ((8 - (reinterpret_cast<uintptr_t>(cells) & 7)) / 2) & 3;
+        for (size_t i = 0; i < head; ++i) cells[i] = value;
+        cells += head;
+        n -= head;
+        void* out = cells;
+        size_t words = n / 4;
+        const uint64_t pattern = value * 0x0001000100010001ULL;
+        asm volatile("rep stosq" : "+D"(out), "+c"(words) : "a"(pattern) : "memory");
+        for (size_t i = n & ~size_t{3}; i < n; ++i) cells[i] = value;
+        return;
+    }
+#endif
+    FillBlocks(cells, n, value);
+}
 
 }  // namespace platform

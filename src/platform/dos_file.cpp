@@ -60,14 +60,19 @@ HandleTable& Handles() {
     return table;
 }
 
-// The entry of `directory` equal to `base` regardless of case; of several, the first in byte
-// order, so the choice does not depend on the order readdir happens to give.
-std::string FindIgnoringCase(const std::string& directory, const std::string& base) {
-    DIR* dir = opendir(directory.c_str());
+// The entry of the directory `prefix` names ("" for the current one) equal to `base`
+// regardless of case: base itself when it is there, otherwise of several the first in byte
+// order, so the choice does not depend on the order readdir happens to give. Empty when none.
+std::string FindIgnoringCase(const std::string& prefix, const std::string& base) {
+    DIR* dir = opendir(prefix.empty() ? "." : prefix.c_str());
     if (dir == nullptr) return {};
     std::string best;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view candidate = entry->d_name;
+        if (candidate == base) {
+            best = base;
+            break;
+        }
         if (ascii::EqualIgnoringCase(candidate, base) && (best.empty() || candidate < best)) {
             best = candidate;
         }
@@ -76,18 +81,12 @@ std::string FindIgnoringCase(const std::string& directory, const std::string& ba
     return best;
 }
 
-mode_t CurrentUmask() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
 std::string& Failure() {
     static std::string text;
     return text;
 }
 
-int Fail(const char* text) {
+int Fail(const std::string& text) {
     Failure() = text;
     return -1;
 }
@@ -100,20 +99,25 @@ int FailWithErrno() {
 int OpenFd(const std::string& name, int flags) {
     int fd;
     do {
-        fd = open(Resolve(name).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+        fd = open(Resolve(name).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) FailWithErrno();
     return fd;
 }
 
 // Only regular files are DOS files here: a directory, FIFO or device opens on POSIX but is
-// refused.
-int AddHandle(int fd) {
+// refused. The read-only attribute holds for root as well, who could open the file anyway.
+int AddHandle(int fd, Access access) {
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const bool directory = S_ISDIR(st.st_mode);
+    const bool stated = fstat(fd, &st) == 0;
+    const mode_t mode = stated ? st.st_mode : 0;  // unknown: refused as not regular
+    if (stated && access == Access::ReadWrite && ReadOnlyMode(mode)) {
         close(fd);
-        return directory ? Fail(std::strerror(EISDIR)) : Fail("not a regular file");
+        return Fail(std::strerror(EACCES));
+    }
+    if (!S_ISREG(mode)) {
+        close(fd);
+        return Fail(NotRegularReason(mode));
     }
     const int handle = Handles().Add(fd);
     if (handle < 0) {
@@ -127,51 +131,59 @@ int Injected() {
     return Fail(std::strerror(EIO));
 }
 
+// The same for the operations that answer true or false.
+bool InjectedFailure() {
+    Injected();
+    return false;
+}
+
+bool ErrnoFailure() {
+    FailWithErrno();
+    return false;
+}
+
 }  // namespace
+
+std::string NotRegularReason(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    return S_ISDIR(mode) ? std::strerror(EISDIR) : "not a regular file";
+}
+
+bool ReadOnlyMode(mode_t mode) {
+    return (mode & kAllWrite) == 0;
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+PathParts SplitPath(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
 
 std::string Resolve(const std::string& name) {
     struct stat st;
     if (name.empty() || lstat(name.c_str(), &st) == 0) return name;
-    const size_t slash = name.find_last_of('/');
-    const std::string prefix = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-    const std::string found =
-        FindIgnoringCase(prefix.empty() ? "." : prefix, name.substr(prefix.size()));
-    return found.empty() ? name : prefix + found;
+    const PathParts parts = SplitPath(name);
+    const std::string found = FindIgnoringCase(parts.prefix, parts.base);
+    return found.empty() ? name : parts.prefix + found;
 }
 
 std::string StoredName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string base = path.substr(prefix.size());
-    DIR* dir = opendir(prefix.empty() ? "." : prefix.c_str());
-    if (dir == nullptr) return path;
-    bool exact = false;
-    while (const dirent* entry = readdir(dir)) exact = exact || base == entry->d_name;
-    closedir(dir);
-    if (exact) return path;
-    const std::string found = FindIgnoringCase(prefix.empty() ? "." : prefix, base);
-    return found.empty() ? path : prefix + found;
+    const PathParts parts = SplitPath(path);
+    const std::string found = FindIgnoringCase(parts.prefix, parts.base);
+    return found.empty() ? path : parts.prefix + found;
 }
 
 int Open(const std::string& name, Access access) {
     if (platform::FileOperationFails("open")) return Injected();
     if (access == Access::ReadWrite && platform::TheFaults().openWrite) return Injected();
     const int fd = OpenFd(name, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
-    if (fd < 0) return -1;
-    // The read-only attribute holds for root as well, who could open the file anyway.
-    struct stat st;
-    if (access == Access::ReadWrite && fstat(fd, &st) == 0 && (st.st_mode & kAllWrite) == 0) {
-        close(fd);
-        return Fail(std::strerror(EACCES));
-    }
-    return AddHandle(fd);
-}
-
-int Create(const std::string& name) {
-    if (platform::FileOperationFails("create")) return Injected();
-    if (platform::TheFaults().openWrite) return Injected();
-    const int fd = OpenFd(name, O_WRONLY | O_CREAT | O_TRUNC);
-    return fd < 0 ? -1 : AddHandle(fd);
+    return fd < 0 ? -1 : AddHandle(fd, access);
 }
 
 int Read(int handle, void* buffer, int count) {
@@ -245,11 +257,11 @@ long Length(int handle) {
 }
 
 bool GetAttributes(const std::string& name, uint16_t& attributes) {
-    if (platform::FileOperationFails("get attributes")) return Injected() == 0;
+    if (platform::FileOperationFails("get attributes")) return InjectedFailure();
     struct stat st;
-    if (stat(Resolve(name).c_str(), &st) != 0) return FailWithErrno() == 0;
+    if (stat(Resolve(name).c_str(), &st) != 0) return ErrnoFailure();
     attributes = 0;
-    if ((st.st_mode & kAllWrite) == 0) attributes |= kReadOnly;
+    if (ReadOnlyMode(st.st_mode)) attributes |= kReadOnly;
     if (S_ISDIR(st.st_mode)) attributes |= kDirectory;
     // DOS sets the archive bit whenever a file is written, so an ordinary file shows it. No
     // such bit is kept here; every regular file reports it.
@@ -258,19 +270,19 @@ bool GetAttributes(const std::string& name, uint16_t& attributes) {
 }
 
 bool SetAttributes(const std::string& name, uint16_t attributes) {
-    if (platform::FileOperationFails("set attributes")) return Injected() == 0;
+    if (platform::FileOperationFails("set attributes")) return InjectedFailure();
     const std::string path = Resolve(name);
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return FailWithErrno() == 0;
+    if (stat(path.c_str(), &st) != 0) return ErrnoFailure();
     mode_t mode = st.st_mode & 07777;
     if (attributes & kReadOnly) {
         mode &= ~kAllWrite;
-    } else if ((mode & kAllWrite) == 0) {
+    } else if (ReadOnlyMode(mode)) {
         // Only a read-only file changes: clearing the attribute of a writable file must not
         // widen its permissions.
         mode |= S_IWUSR | (kAllWrite & ~CurrentUmask());
     }
-    return mode == (st.st_mode & 07777) || chmod(path.c_str(), mode) == 0 || FailWithErrno() == 0;
+    return mode == (st.st_mode & 07777) || chmod(path.c_str(), mode) == 0 || ErrnoFailure();
 }
 
 bool FindNormalFile(const std::string& name, std::string* foundPath) {

@@ -28,9 +28,6 @@ inline constexpr uint16_t kArchive = 0x20;
 // -1 on failure. A read-only file (no write permission at all) is not opened for writing,
 // even by root.
 int Open(const std::string& name, Access access);
-// Create or truncate a regular file for writing (permission read and write); -1 on failure.
-// Whole files are written with WriteWholeFile (platform/whole_file.h) instead.
-int Create(const std::string& name);
 // Bytes transferred (fewer than count at the end of the file), or -1 on error.
 int Read(int handle, void* buffer, int count);
 int Write(int handle, const void* buffer, int count);
@@ -56,10 +53,26 @@ bool Exists(const std::string& name);
 // matches).
 std::string Resolve(const std::string& name);
 
+// A path cut after its last '/': the directory part with that slash ("" for a bare name), and
+// the last component.
+struct PathParts {
+    std::string prefix;
+    std::string base;
+};
+PathParts SplitPath(const std::string& path);
+
 // The path with its last component spelled as its directory holds it: a file system without
 // case (FAT) finds a file under any case, and a file replaced under another spelling would
 // change its name.
 std::string StoredName(const std::string& path);
+
+// Why a file of this mode is no DOS file ("Is a directory", "not a regular file"); empty for a
+// regular file.
+std::string NotRegularReason(mode_t mode);
+// No write permission at all: the read-only attribute, which holds for root as well.
+bool ReadOnlyMode(mode_t mode);
+// The process's file mode creation mask, left as it is.
+mode_t CurrentUmask();
 
 // Which file a name or an open handle is, to tell whether two of them are the same file.
 struct FileId {

@@ -23,6 +23,8 @@ inline constexpr uint16_t kShiftScrollLock = 0x10;
 inline constexpr uint16_t kShiftNumLock = 0x20;
 inline constexpr uint16_t kShiftCapsLock = 0x40;
 inline constexpr uint16_t kShiftInsert = 0x80;
+// Either Shift key.
+inline constexpr uint16_t kEitherShift = kShiftLeft | kShiftRight;
 
 // The BIOS keyboard buffer and shift-state word. Backends put keystrokes in; the kit takes
 // them out one at a time.

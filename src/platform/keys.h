@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "platform/ascii.h"
+
 // The keys the program acts on, as the BIOS reports them: a character for the keys that type
-// one, a scan code with character 0 for the extended keys. bios_keys.cpp checks every value
-// here against its table when it compiles.
+// one, a scan code with character 0 for the extended keys. bios_keys.cpp builds its table of
+// codes from these values.
 namespace keys {
 
 // Characters.
@@ -45,17 +47,14 @@ constexpr uint8_t AltKey(char c) {
         0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,  // N-Z
     };
     if (c >= '0' && c <= '9') return kDigits[c - '0'];
-    if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
-    if (c >= 'a' && c <= 'z') return kLetters[c - 'a'];
+    if (ascii::IsLetter(c)) return kLetters[ascii::ToUpper(c) - 'A'];
     return 0;
 }
 
 // The character Ctrl plus a letter (either case) gives: its place in the alphabet; 0 for any
 // other character.
 constexpr uint8_t CtrlKey(char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<uint8_t>(c - 'A' + 1);
-    if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 1);
-    return 0;
+    return ascii::IsLetter(c) ? static_cast<uint8_t>(ascii::ToUpper(c) - 'A' + 1) : 0;
 }
 
 }  // namespace keys

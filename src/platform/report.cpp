@@ -39,9 +39,7 @@ std::string WhyUnreadable(const std::string& name) {
     const bool stated = fstat(fd, &st) == 0;
     close(fd);
     if (!stated) return "cannot be examined";
-    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-    if (!S_ISREG(st.st_mode)) return "not a regular file";
-    return {};
+    return dos::NotRegularReason(st.st_mode);
 }
 
 }  // namespace platform

@@ -98,7 +98,8 @@ bool SdlBackend::Start(const SdlOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    // The software renderer then writes to the window itself, not through an OpenGL texture.
+    // Without a GPU frames are drawn on the window surface (SurfacePresenter), which this keeps
+    // from being an OpenGL texture behind SDL_GetWindowSurface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SIGINT and SIGTERM end the program as they end any other; SDL would turn them into a
     // close request, which waits on the user while a box is open.

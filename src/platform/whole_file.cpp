@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <random>
 
 #include "platform/dos_file.h"
@@ -35,19 +36,12 @@ bool KeepsNoModes(int error) {
 }
 
 std::string DirectoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string prefix = SplitPath(path).prefix;
+    return prefix.empty() ? "." : prefix;
 }
 
 std::string Beside(const std::string& path, const std::string& name) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
+    return SplitPath(path).prefix + name;
 }
 
 std::string TemporaryName(const std::string& base) {
@@ -70,7 +64,7 @@ bool IsTemporaryOf(const std::string& candidate, const std::string& base) {
 // can still be busy with them. Links and other people's files stay.
 void RemoveStrays(const std::string& target) {
     const std::string directory = DirectoryOf(target);
-    const std::string base = BaseOf(target);
+    const std::string base = SplitPath(target).base;
     DIR* dir = opendir(directory.c_str());
     if (dir == nullptr) return;
     const time_t now = time(nullptr);
@@ -129,9 +123,7 @@ bool TakeOver(int fd, const struct stat* old, int& error) {
             return false;
         }
     }
-    const mode_t mask = umask(0);
-    umask(mask);
-    const mode_t wanted = old != nullptr ? old->st_mode & 07777 : 0666 & ~mask;
+    const mode_t wanted = old != nullptr ? old->st_mode & 07777 : 0666 & ~CurrentUmask();
     if (fchmod(fd, wanted) == 0) return true;
     error = errno;
     if (old == nullptr) return KeepsNoModes(error);
@@ -159,6 +151,43 @@ bool Fill(int fd, std::span<const uint8_t> data, const struct stat* old, int& er
     return TakeOver(fd, old, error);
 }
 
+// Whether a write of the name may replace what is there; gives the path written and what it
+// holds now (nothing for a new file), or false with reason set.
+bool Examine(const std::string& name, std::string& target, std::optional<struct stat>& old,
+             std::string& reason) {
+    // What the links lead to, even where a link's text is no path (/dev/stdout into a pipe).
+    struct stat through;
+    if (stat(Resolve(name).c_str(), &through) == 0 && !S_ISREG(through.st_mode)) {
+        reason = NotRegularReason(through.st_mode);
+        return false;
+    }
+    target = WriteTarget(name);
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        reason = Reason(errno);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        reason = Reason(ELOOP);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = NotRegularReason(st.st_mode);
+        return false;
+    }
+    if (ReadOnlyMode(st.st_mode) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        reason = Reason(EACCES);
+        return false;
+    }
+    if (st.st_nlink > 1) {
+        reason = "it has other hard links, which a new file would not replace";
+        return false;
+    }
+    old = st;
+    return true;
+}
+
 }  // namespace
 
 std::string WriteTarget(const std::string& name) {
@@ -174,47 +203,15 @@ std::string WriteTarget(const std::string& name) {
 }
 
 bool CanReplace(const std::string& name, std::string& reason) {
-    // What the links lead to, even where a link's text is no path (/dev/stdout into a pipe).
-    struct stat through;
-    if (stat(Resolve(name).c_str(), &through) == 0 && !S_ISREG(through.st_mode)) {
-        reason = S_ISDIR(through.st_mode) ? Reason(EISDIR) : "not a regular file";
-        return false;
-    }
-    const std::string target = WriteTarget(name);
-    struct stat old;
-    const bool exists = lstat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
-        reason = Reason(errno);
-        return false;
-    }
-    if (exists) {
-        if (S_ISLNK(old.st_mode)) {
-            reason = Reason(ELOOP);
-            return false;
-        }
-        if (!S_ISREG(old.st_mode)) {
-            reason = S_ISDIR(old.st_mode) ? Reason(EISDIR) : "not a regular file";
-            return false;
-        }
-        // No write permission at all is the read-only attribute, which holds for root too.
-        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-            faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-            reason = Reason(EACCES);
-            return false;
-        }
-        if (old.st_nlink > 1) {
-            reason = "it has other hard links, which a new file would not replace";
-            return false;
-        }
-    }
-    return true;
+    std::string target;
+    std::optional<struct stat> old;
+    return Examine(name, target, old, reason);
 }
 
 bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std::string& reason) {
-    if (!CanReplace(name, reason)) return false;
-    const std::string target = WriteTarget(name);
-    struct stat old;
-    const bool exists = lstat(target.c_str(), &old) == 0;
+    std::string target;
+    std::optional<struct stat> old;
+    if (!Examine(name, target, old, reason)) return false;
 
     int error = 0;
     std::string temporary;
@@ -223,7 +220,7 @@ bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std:
         error = error != 0 ? error : EACCES;
     } else {
         for (int tries = 0; fd < 0 && tries < kCreateTries; ++tries) {
-            temporary = Beside(target, TemporaryName(BaseOf(target)));
+            temporary = Beside(target, TemporaryName(SplitPath(target).base));
             fd =
                 open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST && errno != EINTR) break;
@@ -235,7 +232,7 @@ bool WriteWholeFile(const std::string& name, std::span<const uint8_t> data, std:
         return false;
     }
 
-    bool done = Fill(fd, data, exists ? &old : nullptr, error);
+    bool done = Fill(fd, data, old ? &*old : nullptr, error);
     const bool closed = close(fd) == 0;
     if (done && !closed) {
         error = errno;
@@ -263,10 +260,10 @@ bool SetMark(const std::string& path, std::string& reason) {
         reason = Reason(errno);
         return false;
     }
-    struct stat st;
+    struct stat st {};
     bool made = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!made) {
-        reason = "not a regular file";
+        reason = NotRegularReason(st.st_mode);
     } else if (fsync(fd) != 0) {
         reason = Reason(errno);
         made = false;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/ascii.h"
 #include "platform/dos_file.h"
 #include "platform/report.h"
 
@@ -37,10 +38,7 @@ private:
 std::optional<DataLibrary::Name> DataLibrary::KeyFor(std::string_view name) {
     if (name.size() > static_cast<size_t>(kNameBytes)) return std::nullopt;
     Name key{};
-    for (size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        key[i] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    }
+    for (size_t i = 0; i < name.size(); ++i) key[i] = static_cast<uint8_t>(ascii::ToUpper(name[i]));
     return key;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ascii.h"
 #include "resources/font_image_check.h"
 #include "resources/library_directory.h"
 #include "resources/library_entries.h"
@@ -33,7 +34,7 @@ bool InsideFile(const DirectoryEntry& entry, uint64_t length) {
 void CheckName(const DirectoryEntry& entry, Problems& problems) {
     const std::string name = "entry " + QuotedName(entry.name) + " (" + Where(entry) + ")";
     if (std::any_of(entry.name.begin(), entry.name.end(),
-                    [](char c) { return c >= 'a' && c <= 'z'; })) {
+                    [](char c) { return ascii::ToUpper(c) != c; })) {
         problems.push_back(name + " has lower-case letters, so no lookup can find it");
     }
     if (std::any_of(entry.rawName.begin() + entry.name.size(), entry.rawName.end(),

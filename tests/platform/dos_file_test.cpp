@@ -73,24 +73,6 @@ TEST_F(DosFile, APathFoldsOnlyItsLastComponent) {
     EXPECT_EQ(dos::Resolve("sub"), "Sub");
 }
 
-TEST_F(DosFile, CreateTruncatesTheFileItFindsAndIsWriteOnly) {
-    MakeFile("EXPORT.COL", "old contents");
-    const int handle = dos::Create("export.col");
-    ASSERT_GT(handle, 0);
-    char byte = 0;
-    EXPECT_EQ(dos::Read(handle, &byte, 1), -1);
-    EXPECT_EQ(dos::Write(handle, "new", 3), 3);
-    EXPECT_EQ(dos::Close(handle), 0);
-    EXPECT_EQ(Contents("EXPORT.COL"), "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
-
-    const int fresh = dos::Create("FRESH.COL");
-    ASSERT_GT(fresh, 0);
-    EXPECT_EQ(dos::Close(fresh), 0);
-    EXPECT_EQ(Mode("FRESH.COL"), 0644u);
-    EXPECT_EQ(Contents("FRESH.COL"), "");
-}
-
 TEST_F(DosFile, OpenNeverCreatesAndNeverOpensADirectory) {
     EXPECT_EQ(dos::Open("NEW.DAT", dos::Access::ReadWrite), -1);
     EXPECT_FALSE(fs::exists("NEW.DAT"));
@@ -182,14 +164,11 @@ TEST_F(DosFile, FindNormalFileFindsRegularFilesOnly) {
     EXPECT_TRUE(dos::Exists("folder.col"));
 }
 
-TEST_F(DosFile, TheOpenWriteFaultFailsReadWriteOpensAndCreates) {
+TEST_F(DosFile, TheOpenWriteFaultFailsReadWriteOpens) {
     MakeFile("LODESTAR.DAT", "abc");
     platform::TheFaults().openWrite = true;
     EXPECT_EQ(dos::Open("LODESTAR.DAT", dos::Access::ReadWrite), -1);
-    EXPECT_EQ(dos::Create("LODESTAR.DAT"), -1);
-    EXPECT_EQ(dos::Create("EXPORT.COL"), -1);
     EXPECT_EQ(Contents("LODESTAR.DAT"), "abc");
-    EXPECT_FALSE(fs::exists("EXPORT.COL"));
 
     const int reader = dos::Open("LODESTAR.DAT", dos::Access::ReadOnly);
     ASSERT_GT(reader, 0);
@@ -198,7 +177,8 @@ TEST_F(DosFile, TheOpenWriteFaultFailsReadWriteOpensAndCreates) {
 }
 
 TEST_F(DosFile, TheWriteFaultWritesFewerBytesThanAsked) {
-    const int handle = dos::Create("EXPORT.COL");
+    MakeFile("EXPORT.COL");
+    const int handle = dos::Open("EXPORT.COL", dos::Access::ReadWrite);
     ASSERT_GT(handle, 0);
     platform::TheFaults().write = true;
     EXPECT_EQ(dos::Write(handle, "0123456789", 10), 5);

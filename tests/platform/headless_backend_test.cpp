@@ -64,8 +64,6 @@ TEST_F(Headless, EachInputCommandTakesOnePollThenItsSettlePasses) {
     EXPECT_EQ(keys, (std::vector<int>{'a', 0, 0, 0, 'b', 0, 27, 0}));
 }
 
-// A pass reads the shift-state word before the key, so a key's modifiers are down in the
-// word from the end of the pass before it to its own delivery, as when a user holds them.
 // A pass reads the shift-state word before its key, so a key's modifiers go down at the end of
 // the pass before it and come up once it is read, as when a user holds them.
 TEST_F(Headless, ModifiersAreDownFromThePassBeforeTheirKeyUntilItIsRead) {

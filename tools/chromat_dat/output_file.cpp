@@ -10,17 +10,12 @@ namespace chromat_dat {
 
 namespace {
 
-std::string DirectoryPart(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 // The library and settings file that Lodestar would use in the target's directory, or the
 // file the data came from.
 bool IsProtected(const std::string& target, const std::string& source) {
     const std::optional<dos::FileId> id = dos::IdOf(target);
     if (!id) return false;
-    const std::string directory = DirectoryPart(target);
+    const std::string directory = dos::SplitPath(target).prefix;
     return (!source.empty() && dos::IdOf(source) == id) ||
            dos::IdOf(directory + "LODESTAR.DAT") == id ||
            dos::IdOf(directory + "lodestar.str") == id;

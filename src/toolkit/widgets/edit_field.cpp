@@ -217,7 +217,7 @@ void EditField::HandleEvent() {
 
     const uint8_t ch = record.keyChar;
     const uint8_t scan = record.keyScan;
-    const bool shift = (record.shiftFlags & (platform::kShiftLeft | platform::kShiftRight)) != 0;
+    const bool shift = (record.shiftFlags & platform::kEitherShift) != 0;
     bool consumed = false;
     bool moved = false;
     int length = TextLength();
