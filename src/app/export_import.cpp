@@ -11,6 +11,7 @@
 #include "platform/video_mode.h"
 #include "platform/whole_file.h"
 #include "resources/file_parts.h"
+#include "resources/library_entries.h"
 #include "resources/scheme_conversion.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/frame_window.h"
@@ -63,7 +64,7 @@ bool IsLodestarFile(const std::string& path) {
     if (!target) return false;
     const AppState& app = TheAppState();
     return (app.libraryHandle != 0 && dos::IdOfHandle(app.libraryHandle) == target) ||
-           dos::IdOf("lodestar.str") == target;
+           dos::IdOf(resources::kSettingsFileName) == target;
 }
 
 }  // namespace
