@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kSessionOptions = 29;
 constexpr int kVesaOption = 32;
-constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr uint16_t kSixteenColourDesktop = 3;
 constexpr const char* kSampleTitle = "Inactive Title Bar Text";
 
@@ -59,11 +58,11 @@ void startDisplay() {
     app.helpWindow = nullptr;
     app.sampleWindow = nullptr;
     const int options = kSessionOptions + ((app.videoFlags & 1) ? kVesaOption : 0);
-    if ((app.videoFlags & 2) != 0 && app.currentMode != kSixteenColourMode) {
+    if ((app.videoFlags & 2) != 0 && app.currentMode != platform::kMode16) {
         app.liveScheme()[resources::ColorRole::Desktop] = kSixteenColourDesktop;
         app.savedEntry.scheme[resources::ColorRole::Desktop] = kSixteenColourDesktop;
-        app.savedEntry.mode = kSixteenColourMode;
-        app.currentMode = kSixteenColourMode;
+        app.savedEntry.mode = platform::kMode16;
+        app.currentMode = platform::kMode16;
     }
     toolkit::StartSession(app.currentMode, options, app.libraryHandle);
     toolkit::SetModalPass(pumpOnce);

@@ -27,7 +27,6 @@ namespace {
 constexpr int kMaxNameLength = 63;
 constexpr int kQuestionIcon = 2, kInformationIcon = 3;
 constexpr int kNameBoxExtraWidth = 120;
-constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr const char* kLodestarFile = "Lodestar's own files cannot be replaced.";
 constexpr const char* kUnableToSave = "Unable to save data.";
 
@@ -134,8 +133,8 @@ void importSettings() {
     // Bytes below 18 are the 16-colour mode, as everywhere.
     const uint8_t mode = resources::ModeToRun(record.mode);
     const bool known = resources::FindVideoModeEntry(mode).has_value();
-    if (!known || mode == app.currentMode || app.currentMode == kSixteenColourMode ||
-        mode == kSixteenColourMode) {
+    if (!known || mode == app.currentMode || app.currentMode == platform::kMode16 ||
+        mode == platform::kMode16) {
         // Where the display keeps its mode, the file's colours come in its terms.
         if (known) {
             app.liveScheme() = resources::SchemeForMode(record.scheme, mode, app.currentMode);

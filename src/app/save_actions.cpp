@@ -6,7 +6,6 @@
 #include "app/display_cycle.h"
 #include "app/scheme_history.h"
 #include "platform/close_request.h"
-#include "platform/dos_file.h"
 #include "resources/file_parts.h"
 #include "resources/settings_file.h"
 #include "toolkit/core/frame_window.h"

@@ -1,7 +1,6 @@
 #include "app/status_strip.h"
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 #include "app/app_state.h"
