@@ -84,6 +84,22 @@ void endDisplay() {
     toolkit::StopSession();
 }
 
+void redrawAll() {
+    const AppState& app = TheAppState();
+    if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
+    if (app.editorWindow != nullptr) app.editorWindow->Draw();
+}
+
+void showState(const resources::ColorScheme& scheme, uint8_t mode) {
+    AppState& app = TheAppState();
+    app.liveScheme() = scheme;
+    if (mode != app.currentMode) {
+        app.pendingMode = mode;
+    } else {
+        redrawAll();
+    }
+}
+
 void pumpOnce() {
     AppState& app = TheAppState();
     toolkit::PollInput();

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace resources {
+class ColorScheme;
+}
+
 namespace toolkit {
 class Control;
 }
@@ -14,6 +18,12 @@ void runDisplayCycles();
 void startDisplay();
 // The editor and the sample window gone, the screen back in text mode.
 void endDisplay();
+
+// Every window drawn again, so that a change of the live scheme shows at once.
+void redrawAll();
+// The scheme becomes the live one and is shown in mode: at once when that is the current mode,
+// else by a restart of the display. The caller says whether it is a change.
+void showState(const resources::ColorScheme& scheme, uint8_t mode);
 
 // One pass of input handling, run by every loop of the application: poll, dispatch to the
 // sample window, remember the key.

@@ -17,7 +17,6 @@
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/dialogs/modal_boxes.h"
-#include "toolkit/widgets/desktop_window.h"
 #include "toolkit/widgets/push_button.h"
 
 namespace app {
@@ -139,8 +138,7 @@ void importSettings() {
         if (known) {
             app.liveScheme() = resources::SchemeForMode(record.scheme, mode, app.currentMode);
         }
-        if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
-        if (app.editorWindow != nullptr) app.editorWindow->Draw();
+        redrawAll();
     } else {
         app.pendingMode = mode;
     }

@@ -1,12 +1,12 @@
 #include "app/scheme_history.h"
 
 #include "app/app_state.h"
+#include "app/display_cycle.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/widgets/desktop_window.h"
 
 namespace app {
 
@@ -26,15 +26,8 @@ bool IsSavedState(const SchemeState& state) {
 }
 
 void Show(const SchemeState& state) {
-    AppState& app = TheAppState();
-    app.liveScheme() = state.scheme;
-    if (state.mode != app.currentMode) {
-        app.pendingMode = state.mode;
-    } else {
-        if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
-        if (app.editorWindow != nullptr) app.editorWindow->Draw();
-    }
-    app.changed = IsSavedState(state) ? 0 : 1;
+    showState(state.scheme, state.mode);
+    TheAppState().changed = IsSavedState(state) ? 0 : 1;
 }
 
 }  // namespace
