@@ -10,7 +10,6 @@
 #include "app/save_actions.h"
 #include "app/scheme_history.h"
 #include "app/status_strip.h"
-#include "platform/ascii.h"
 #include "platform/close_request.h"
 #include "platform/video_mode.h"
 #include "resources/color_role.h"
@@ -146,19 +145,16 @@ int editorStep() {
     return 1;
 }
 
-bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,
-                  const toolkit::Control& control) {
+bool commandFired(const toolkit::Control& control, uint8_t hotScan) {
     if (control.WasCommanded()) return true;
-    if (focusControl != nullptr && focusControl->focusState == 0) return false;
     if (control.disabled != 0) return false;
     const AppState& app = TheAppState();
-    return ascii::ToUpper(keyChar) == ascii::ToUpper(app.lastKeyChar) &&
-           scanCode == app.lastScanCode;
+    return app.lastKeyChar == 0 && app.lastScanCode == hotScan;
 }
 
 bool commandFired(const toolkit::Control& control) {
     if (control.hotScan == 0) return control.WasCommanded();
-    return commandFired(0, control.hotScan, nullptr, control);
+    return commandFired(control, control.hotScan);
 }
 
 }  // namespace app

@@ -31,11 +31,9 @@ void pumpOnce();
 // A step of the main loop: 1 to go on, 0 when the editor has closed.
 int editorStep();
 
-// The control was activated this pass: its own Command, or the given key (character folded to
-// upper case, and scan code) while the control is enabled and, when focusControl is given,
-// that control holds the focus.
-bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,
-                  const toolkit::Control& control);
+// The control was activated this pass: its own Command, or the key with scan code hotScan and
+// no character while the control is enabled.
+bool commandFired(const toolkit::Control& control, uint8_t hotScan);
 // The same with Alt plus the control's own hot key, the one its caption marks, so that the
 // caption and the key cannot part.
 bool commandFired(const toolkit::Control& control);

@@ -33,7 +33,7 @@ bool helpStep() {
 void editorHelpStep() {
     AppState& app = TheAppState();
     if (app.helpButton == nullptr || app.helpWindow != nullptr ||
-        !commandFired(0, keys::AltKey('H'), nullptr, *app.helpButton)) {
+        !commandFired(*app.helpButton, keys::AltKey('H'))) {
         return;
     }
     app.helpWindow =
