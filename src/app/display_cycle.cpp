@@ -32,12 +32,18 @@ constexpr int kVesaOption = 32;
 constexpr uint16_t kSixteenColourDesktop = 3;
 constexpr const char* kSampleTitle = "Inactive Title Bar Text";
 
+// The live scheme and the mode it is about to be shown in.
+SchemeState ShownState() {
+    const AppState& app = TheAppState();
+    return {app.liveScheme(), app.pendingMode != 0 ? app.pendingMode : app.currentMode};
+}
+
 }  // namespace
 
 void runDisplayCycles() {
     AppState& app = TheAppState();
     startDisplay();
-    recordShownState();
+    app.history.Start(ShownState());
     while (editorStep() != 0) {
         if (app.pendingMode != 0) {
             endDisplay();
@@ -46,7 +52,7 @@ void runDisplayCycles() {
             startDisplay();
         }
         // After the restart, so that a change of mode is one step of the history.
-        recordShownState();
+        app.history.Record(ShownState());
         updateStatusStrip();
     }
     endDisplay();
