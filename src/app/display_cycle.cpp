@@ -115,14 +115,17 @@ void pumpOnce() {
     if (app.lastKeyChar != 0 || app.lastScanCode != 0) toolkit::FrameWindow::EndDragAtPointer();
 }
 
+bool closeRequestedOutsideDrag() {
+    return toolkit::FrameWindow::Dragged() == nullptr && platform::CloseRequested();
+}
+
 int editorStep() {
     pumpOnce();
     if (helpStep()) return 1;
     AppState& app = TheAppState();
     // Closing the window is the editor's Cancel, and never goes unanswered; it waits for a
     // drag to end.
-    const bool closeRequested =
-        toolkit::FrameWindow::Dragged() == nullptr && platform::TakeCloseRequest();
+    const bool closeRequested = closeRequestedOutsideDrag() && platform::TakeCloseRequest();
     if (app.editorWindow == nullptr) return closeRequested ? 0 : 1;
     app.currentLabel = {};
     if (app.roleList != nullptr && app.roleList->selectedText() != nullptr) {

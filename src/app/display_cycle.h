@@ -28,6 +28,9 @@ void showState(const resources::ColorScheme& scheme, uint8_t mode);
 // One pass of input handling, run by every loop of the application: poll, dispatch to the
 // sample window, remember the key.
 void pumpOnce();
+// The user asked to close the window and no title-bar drag is under way: a close waits for the
+// drag to end. The request stays pending.
+bool closeRequestedOutsideDrag();
 // A step of the main loop: 1 to go on, 0 when the editor has closed.
 int editorStep();
 
