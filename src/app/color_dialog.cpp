@@ -14,7 +14,6 @@
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/widgets/color_button.h"
-#include "toolkit/widgets/desktop_window.h"
 #include "toolkit/widgets/push_button.h"
 #include "toolkit/widgets/spin_field.h"
 
@@ -89,10 +88,8 @@ void CloseDialog(toolkit::FrameWindow* dialog) {
 
 // Every window shows the new colour at once.
 void ShowChoice() {
-    AppState& app = TheAppState();
-    if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
-    if (app.editorWindow != nullptr) app.editorWindow->Draw();
-    app.changed = 1;
+    redrawAll();
+    TheAppState().changed = 1;
 }
 
 PaletteOutcome PalettePass(toolkit::FrameWindow& dialog, toolkit::PushButton* cancel,

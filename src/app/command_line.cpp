@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/ascii.h"
+#include "resources/library_entries.h"
 
 namespace app {
 
@@ -36,7 +37,7 @@ std::optional<int> ParseScale(const std::string& text) {
 // directory that holds it; any case, as FAT keeps it.
 bool NamesDataFile(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
-    return ascii::EqualIgnoringCase(name, "LODESTAR.DAT");
+    return ascii::EqualIgnoringCase(name, resources::kLibraryFileName);
 }
 
 struct Place {

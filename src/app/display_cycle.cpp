@@ -10,7 +10,6 @@
 #include "app/save_actions.h"
 #include "app/scheme_history.h"
 #include "app/status_strip.h"
-#include "platform/ascii.h"
 #include "platform/close_request.h"
 #include "platform/video_mode.h"
 #include "resources/color_role.h"
@@ -30,16 +29,21 @@ namespace {
 
 constexpr int kSessionOptions = 29;
 constexpr int kVesaOption = 32;
-constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr uint16_t kSixteenColourDesktop = 3;
 constexpr const char* kSampleTitle = "Inactive Title Bar Text";
+
+// The live scheme and the mode it is about to be shown in.
+SchemeState ShownState() {
+    const AppState& app = TheAppState();
+    return {app.liveScheme(), app.pendingMode != 0 ? app.pendingMode : app.currentMode};
+}
 
 }  // namespace
 
 void runDisplayCycles() {
     AppState& app = TheAppState();
     startDisplay();
-    recordShownState();
+    app.history.Start(ShownState());
     while (editorStep() != 0) {
         if (app.pendingMode != 0) {
             endDisplay();
@@ -48,7 +52,7 @@ void runDisplayCycles() {
             startDisplay();
         }
         // After the restart, so that a change of mode is one step of the history.
-        recordShownState();
+        app.history.Record(ShownState());
         updateStatusStrip();
     }
     endDisplay();
@@ -59,11 +63,11 @@ void startDisplay() {
     app.helpWindow = nullptr;
     app.sampleWindow = nullptr;
     const int options = kSessionOptions + ((app.videoFlags & 1) ? kVesaOption : 0);
-    if ((app.videoFlags & 2) != 0 && app.currentMode != kSixteenColourMode) {
+    if ((app.videoFlags & 2) != 0 && app.currentMode != platform::kMode16) {
         app.liveScheme()[resources::ColorRole::Desktop] = kSixteenColourDesktop;
         app.savedEntry.scheme[resources::ColorRole::Desktop] = kSixteenColourDesktop;
-        app.savedEntry.mode = kSixteenColourMode;
-        app.currentMode = kSixteenColourMode;
+        app.savedEntry.mode = platform::kMode16;
+        app.currentMode = platform::kMode16;
     }
     toolkit::StartSession(app.currentMode, options, app.libraryHandle);
     toolkit::SetModalPass(pumpOnce);
@@ -85,6 +89,22 @@ void endDisplay() {
     toolkit::StopSession();
 }
 
+void redrawAll() {
+    const AppState& app = TheAppState();
+    if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
+    if (app.editorWindow != nullptr) app.editorWindow->Draw();
+}
+
+void showState(const resources::ColorScheme& scheme, uint8_t mode) {
+    AppState& app = TheAppState();
+    app.liveScheme() = scheme;
+    if (mode != app.currentMode) {
+        app.pendingMode = mode;
+    } else {
+        redrawAll();
+    }
+}
+
 void pumpOnce() {
     AppState& app = TheAppState();
     toolkit::PollInput();
@@ -95,14 +115,17 @@ void pumpOnce() {
     if (app.lastKeyChar != 0 || app.lastScanCode != 0) toolkit::FrameWindow::EndDragAtPointer();
 }
 
+bool closeRequestedOutsideDrag() {
+    return toolkit::FrameWindow::Dragged() == nullptr && platform::CloseRequested();
+}
+
 int editorStep() {
     pumpOnce();
     if (helpStep()) return 1;
     AppState& app = TheAppState();
     // Closing the window is the editor's Cancel, and never goes unanswered; it waits for a
     // drag to end.
-    const bool closeRequested =
-        toolkit::FrameWindow::Dragged() == nullptr && platform::TakeCloseRequest();
+    const bool closeRequested = closeRequestedOutsideDrag() && platform::TakeCloseRequest();
     if (app.editorWindow == nullptr) return closeRequested ? 0 : 1;
     app.currentLabel = {};
     if (app.roleList != nullptr && app.roleList->selectedText() != nullptr) {
@@ -131,19 +154,16 @@ int editorStep() {
     return 1;
 }
 
-bool commandFired(uint8_t keyChar, uint8_t scanCode, const toolkit::Control* focusControl,
-                  const toolkit::Control& control) {
+bool commandFired(const toolkit::Control& control, uint8_t hotScan) {
     if (control.WasCommanded()) return true;
-    if (focusControl != nullptr && focusControl->focusState == 0) return false;
     if (control.disabled != 0) return false;
     const AppState& app = TheAppState();
-    return ascii::ToUpper(keyChar) == ascii::ToUpper(app.lastKeyChar) &&
-           scanCode == app.lastScanCode;
+    return app.lastKeyChar == 0 && app.lastScanCode == hotScan;
 }
 
 bool commandFired(const toolkit::Control& control) {
     if (control.hotScan == 0) return control.WasCommanded();
-    return commandFired(0, control.hotScan, nullptr, control);
+    return commandFired(control, control.hotScan);
 }
 
 }  // namespace app

@@ -37,7 +37,6 @@ constexpr std::array<uint8_t, resources::kVideoModes.size() - 1> kModeTable = []
     for (size_t i = 0; i < modes.size(); ++i) modes[i] = resources::kVideoModes[i + 1].mode;
     return modes;
 }();
-constexpr uint8_t kSixteenColourMode = platform::kMode16;
 
 struct ButtonPlace {
     toolkit::PushButton* AppState::*slot;
@@ -78,7 +77,7 @@ void AddModeButtons(AppState& app) {
     const bool sixteen = resources::IsSixteenColourMode(app.currentMode);
     for (size_t position = 0; position < kModeTable.size(); ++position) {
         if (sixteen && position > 0) break;
-        const uint8_t mode = sixteen ? kSixteenColourMode : kModeTable[position];
+        const uint8_t mode = sixteen ? platform::kMode16 : kModeTable[position];
         const char* label = app.labelStore->Append(resources::FindVideoModeEntry(mode)->label);
         const int x = 10 + 100 * static_cast<int>(position % 3);
         const int y = 16 * static_cast<int>(position / 3);

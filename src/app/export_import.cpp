@@ -11,12 +11,12 @@
 #include "platform/video_mode.h"
 #include "platform/whole_file.h"
 #include "resources/file_parts.h"
+#include "resources/library_entries.h"
 #include "resources/scheme_conversion.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/dialogs/modal_boxes.h"
-#include "toolkit/widgets/desktop_window.h"
 #include "toolkit/widgets/push_button.h"
 
 namespace app {
@@ -26,7 +26,6 @@ namespace {
 constexpr int kMaxNameLength = 63;
 constexpr int kQuestionIcon = toolkit::kIconQuestion, kInformationIcon = toolkit::kIconInformation;
 constexpr int kNameBoxExtraWidth = 120;
-constexpr uint8_t kSixteenColourMode = platform::kMode16;
 constexpr const char* kLodestarFile = "Lodestar's own files cannot be replaced.";
 constexpr const char* kUnableToSave = "Unable to save data.";
 
@@ -63,7 +62,7 @@ bool IsLodestarFile(const std::string& path) {
     if (!target) return false;
     const AppState& app = TheAppState();
     return (app.libraryHandle != 0 && dos::IdOfHandle(app.libraryHandle) == target) ||
-           dos::IdOf("lodestar.str") == target;
+           dos::IdOf(resources::kSettingsFileName) == target;
 }
 
 }  // namespace
@@ -133,14 +132,13 @@ void importSettings() {
     // Bytes below 18 are the 16-colour mode, as everywhere.
     const uint8_t mode = resources::ModeToRun(record.mode);
     const bool known = resources::FindVideoModeEntry(mode).has_value();
-    if (!known || mode == app.currentMode || app.currentMode == kSixteenColourMode ||
-        mode == kSixteenColourMode) {
+    if (!known || mode == app.currentMode || app.currentMode == platform::kMode16 ||
+        mode == platform::kMode16) {
         // Where the display keeps its mode, the file's colours come in its terms.
         if (known) {
             app.liveScheme() = resources::SchemeForMode(record.scheme, mode, app.currentMode);
         }
-        if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
-        if (app.editorWindow != nullptr) app.editorWindow->Draw();
+        redrawAll();
     } else {
         app.pendingMode = mode;
     }

@@ -5,9 +5,7 @@
 #include "app/app_state.h"
 #include "app/display_cycle.h"
 #include "help/help_window.h"
-#include "platform/close_request.h"
 #include "platform/keys.h"
-#include "toolkit/core/frame_window.h"
 #include "toolkit/core/screen_session.h"
 #include "toolkit/widgets/push_button.h"
 
@@ -23,8 +21,7 @@ constexpr int kCloseRequested = help::HelpWindow::kCloseRequested;
 bool helpStep() {
     AppState& app = TheAppState();
     if (app.helpWindow == nullptr) return false;
-    if (app.helpWindow->CloseState() == kCloseRequested ||
-        (platform::CloseRequested() && toolkit::FrameWindow::Dragged() == nullptr)) {
+    if (app.helpWindow->CloseState() == kCloseRequested || closeRequestedOutsideDrag()) {
         closeHelp();
     }
     return true;
@@ -33,7 +30,7 @@ bool helpStep() {
 void editorHelpStep() {
     AppState& app = TheAppState();
     if (app.helpButton == nullptr || app.helpWindow != nullptr ||
-        !commandFired(0, keys::AltKey('H'), nullptr, *app.helpButton)) {
+        !commandFired(*app.helpButton, keys::AltKey('H'))) {
         return;
     }
     app.helpWindow =

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/display_cycle.h"
 #include "platform/kit.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/menus/menu_bar.h"
-#include "toolkit/widgets/desktop_window.h"
 #include "toolkit/widgets/list_box.h"
 #include "toolkit/widgets/list_view.h"
 
@@ -21,12 +21,6 @@ namespace {
 int Passes(platform::ModeFamily family, unsigned& base) {
     base = family == platform::ModeFamily::Colours16 ? 16 : 256;
     return base > static_cast<unsigned>(resources::kColorRoleCount) ? 1 : 2;
-}
-
-void PaintEverything() {
-    const AppState& app = TheAppState();
-    app.sampleWindow->Draw();
-    if (app.editorWindow != nullptr) app.editorWindow->Draw();
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ std::optional<resources::ColorRole> RoleAtPixel(int x, int y) {
         for (size_t index = 0; index < values.size(); ++index) {
             values[index] = static_cast<uint16_t>((index + 1) / weight % base);
         }
-        PaintEverything();
+        redrawAll();
         code += kit::ReadPixel(x, y) % base * weight;
     }
 

@@ -6,13 +6,11 @@
 #include "app/display_cycle.h"
 #include "app/scheme_history.h"
 #include "platform/close_request.h"
-#include "platform/dos_file.h"
 #include "resources/file_parts.h"
 #include "resources/settings_file.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/dialogs/modal_boxes.h"
-#include "toolkit/widgets/desktop_window.h"
 #include "toolkit/widgets/push_button.h"
 
 namespace app {
@@ -22,13 +20,6 @@ namespace {
 constexpr const char* kLibraryName = "LODESTAR.DAT";
 constexpr int kQuestionIcon = toolkit::kIconQuestion;
 constexpr const char* kNotReadOnly = "Data saved, but the file is no longer read-only.";
-
-// Shows a change of the live scheme on every window.
-void RedrawAll() {
-    AppState& app = TheAppState();
-    if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
-    if (app.editorWindow != nullptr) app.editorWindow->Draw();
-}
 
 }  // namespace
 
@@ -72,12 +63,7 @@ int confirmDiscard() {
 
 void revertSettings() {
     AppState& app = TheAppState();
-    app.liveScheme() = app.savedEntry.scheme;
-    if (app.currentMode != app.savedEntry.mode) {
-        app.pendingMode = app.savedEntry.mode;
-    } else {
-        RedrawAll();
-    }
+    showState(app.savedEntry.scheme, app.savedEntry.mode);
     app.changed = 0;
 }
 
@@ -85,7 +71,7 @@ void loadDefaults() {
     AppState& app = TheAppState();
     app.liveScheme().LoadDefaults();
     if (app.currentMode == 25 || app.currentMode == 18) {
-        RedrawAll();
+        redrawAll();
     } else {
         app.pendingMode = 25;
     }

@@ -1,40 +1,21 @@
 #include "app/scheme_history.h"
 
 #include "app/app_state.h"
+#include "app/display_cycle.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "resources/settings_entry.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/core/frame_window.h"
-#include "toolkit/widgets/desktop_window.h"
 
 namespace app {
 
 namespace {
 
-// What the file holds, as the editor would show it: 640x480x16 replaces some roles.
-bool IsSavedState(const SchemeState& state) {
-    const SchemeState& written = TheAppState().history.Written();
-    if (state.mode != written.mode) return false;
-    resources::ColorScheme saved = written.scheme;
-    resources::ColorScheme shown = state.scheme;
-    if (resources::IsSixteenColourMode(state.mode)) {
-        resources::ApplySixteenColourReplacements(saved);
-        resources::ApplySixteenColourReplacements(shown);
-    }
-    return shown == saved;
-}
-
 void Show(const SchemeState& state) {
     AppState& app = TheAppState();
-    app.liveScheme() = state.scheme;
-    if (state.mode != app.currentMode) {
-        app.pendingMode = state.mode;
-    } else {
-        if (app.sampleWindow != nullptr) app.sampleWindow->Draw();
-        if (app.editorWindow != nullptr) app.editorWindow->Draw();
-    }
-    app.changed = IsSavedState(state) ? 0 : 1;
+    showState(state.scheme, state.mode);
+    app.changed = app.history.IsSavedState(state) ? 0 : 1;
 }
 
 }  // namespace
@@ -43,6 +24,17 @@ void SchemeHistory::Start(const SchemeState& state) {
     states_.assign(1, state);
     current_ = 0;
     written_ = state;
+}
+
+bool SchemeHistory::IsSavedState(const SchemeState& state) const {
+    if (state.mode != written_.mode) return false;
+    resources::ColorScheme saved = written_.scheme;
+    resources::ColorScheme shown = state.scheme;
+    if (resources::IsSixteenColourMode(state.mode)) {
+        resources::ApplySixteenColourReplacements(saved);
+        resources::ApplySixteenColourReplacements(shown);
+    }
+    return shown == saved;
 }
 
 bool SchemeHistory::Record(const SchemeState& state) {
@@ -62,20 +54,6 @@ const SchemeState* SchemeHistory::Undo() {
 const SchemeState* SchemeHistory::Redo() {
     if (current_ + 1 >= states_.size()) return nullptr;
     return &states_[++current_];
-}
-
-SchemeState ShownState() {
-    const AppState& app = TheAppState();
-    return {app.liveScheme(), app.pendingMode != 0 ? app.pendingMode : app.currentMode};
-}
-
-void recordShownState() {
-    SchemeHistory& history = TheAppState().history;
-    if (!history.Started()) {
-        history.Start(ShownState());
-    } else {
-        history.Record(ShownState());
-    }
 }
 
 void editorUndoStep() {

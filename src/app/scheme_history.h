@@ -27,14 +27,15 @@ public:
     // What the file holds after a save that worked; a failed save writes nothing, so it does not
     // count, although the saved settings in memory take the scheme all the same.
     void MarkWritten(const SchemeState& state) { written_ = state; }
-    const SchemeState& Written() const { return written_; }
+    // Whether state is what the file holds, as the editor would show it: 640x480x16 replaces
+    // some roles.
+    bool IsSavedState(const SchemeState& state) const;
     // Adds state after the current one unless it is the current one. False before Start.
     bool Record(const SchemeState& state);
     // The state before (after) the current one, which becomes current; null at either end.
     const SchemeState* Undo();
     const SchemeState* Redo();
 
-    bool Started() const { return !states_.empty(); }
     size_t Size() const { return states_.size(); }
 
 private:
@@ -43,11 +44,6 @@ private:
     SchemeState written_;
 };
 
-// The live scheme and the mode it is about to be shown in.
-SchemeState ShownState();
-// Notes the shown state after a step of the main loop and after a display start: the first
-// call starts the history, later ones record whatever changed.
-void recordShownState();
 // Ctrl+Z and Alt+Backspace step back, Ctrl+Y and Shift+Alt+Backspace forward; the state is
 // shown at once, or the display restarts in its mode. `changed` then says whether it differs
 // from what the file holds.

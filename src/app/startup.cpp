@@ -21,8 +21,6 @@ constexpr const char* kNoLodestar = "The default directory must contain Lodestar
 constexpr const char* kOldLodestar =
     "Chromat will only work with Lodestar version 1.28b or later.\n";
 constexpr int kStartupFailed = 2;
-constexpr const char* kLibraryName = "LODESTAR.DAT";
-constexpr const char* kSettingsName = "lodestar.str";
 
 // Only the first 80 bytes of lodestar.str are read, into a larger zero-filled buffer, so the
 // text read always ends in a zero.
@@ -51,7 +49,7 @@ std::string Unreadable(const char* name) {
 }
 
 std::string SettingsEntryFailure(int result) {
-    const std::string library = platform::FullPath(kLibraryName);
+    const std::string library = platform::FullPath(resources::kLibraryFileName);
     const std::string entry = std::string("\"") + resources::kSettingsEntryName + "\"";
     switch (result) {
         case resources::DataLibrary::kNotFound:
@@ -117,16 +115,19 @@ int Start(const DisplayCycles& runDisplayCycles, const OpenDisplay& openDisplay,
     state.helpPath = HelpPath();
 
     // A save that a kill stopped with the read-only attribute cleared is put right first.
-    if (std::string reason; !resources::restoreInterruptedSave(kLibraryName, reason)) {
-        resources::reportFailure("make read-only again", kLibraryName, reason);
+    if (std::string reason;
+        !resources::restoreInterruptedSave(resources::kLibraryFileName, reason)) {
+        resources::reportFailure("make read-only again", resources::kLibraryFileName, reason);
     }
-    state.libraryHandle = resources::TheDataLibrary().openLibrary(kLibraryName);
+    state.libraryHandle = resources::TheDataLibrary().openLibrary(resources::kLibraryFileName);
     if (state.libraryHandle == 0)
-        return Fail(kNoLodestar, 0, Unreadable(kLibraryName), showFailure);
+        return Fail(kNoLodestar, 0, Unreadable(resources::kLibraryFileName), showFailure);
 
     std::array<char, kSettingsBuffer> settings{};
-    if (resources::readFilePart(kSettingsName, settings.data(), 0, kSettingsBytes) == 0) {
-        return Fail(kNoLodestar, state.libraryHandle, Unreadable(kSettingsName), showFailure);
+    if (resources::readFilePart(resources::kSettingsFileName, settings.data(), 0, kSettingsBytes) ==
+        0) {
+        return Fail(kNoLodestar, state.libraryHandle, Unreadable(resources::kSettingsFileName),
+                    showFailure);
     }
     state.videoFlags = VideoFlagsFromSettings(std::string_view(settings.data(), settings.size()));
 

@@ -41,12 +41,13 @@ PairContrast RatePair(const ColorScheme& shown, const TextPair& pair, unsigned m
     const platform::Rgb back = ShownColour(shown[pair.background], mode);
     const double ratio = ContrastRatio(text, back);
     const bool identical = text == back;
-    return {ratio, identical, identical || ratio < kFailBelow};
+    return {ratio, identical, ratio < kFailBelow};
 }
 
-std::optional<TextPair> FirstFailingPair(const ColorScheme& shown, unsigned mode) {
+std::optional<RatedPair> FirstFailingPair(const ColorScheme& shown, unsigned mode) {
     for (const TextPair& pair : kTextPairs) {
-        if (RatePair(shown, pair, mode).fails) return pair;
+        const PairContrast rating = RatePair(shown, pair, mode);
+        if (rating.fails) return RatedPair{pair, rating};
     }
     return std::nullopt;
 }

@@ -51,13 +51,19 @@ double ContrastRatio(platform::Rgb a, platform::Rgb b);
 struct PairContrast {
     double ratio;
     bool identical;  // text and background show the same colour
-    bool fails;      // below kFailBelow, or identical
+    bool fails;      // below kFailBelow, as identical colours always are
 };
 
 // A pair of a scheme as the toolkit draws it in mode (the 16-colour replacements applied).
 PairContrast RatePair(const ColorScheme& shown, const TextPair& pair, unsigned mode);
 
+// A pair with its rating.
+struct RatedPair {
+    TextPair pair;
+    PairContrast rating;
+};
+
 // The first pair of kTextPairs that fails, if any.
-std::optional<TextPair> FirstFailingPair(const ColorScheme& shown, unsigned mode);
+std::optional<RatedPair> FirstFailingPair(const ColorScheme& shown, unsigned mode);
 
 }  // namespace resources

@@ -4,6 +4,10 @@
 
 namespace resources {
 
+// Lodestar's data library and its settings file, in the directory Lodestar runs from.
+inline constexpr const char* kLibraryFileName = "LODESTAR.DAT";
+inline constexpr const char* kSettingsFileName = "lodestar.str";
+
 // The entries the program reads from a Lodestar data library, named as it looks them up.
 inline constexpr const char* kSettingsEntryName = "vi";
 inline constexpr const char* kRegularFontName = "systm12.cff";

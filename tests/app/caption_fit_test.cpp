@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/display_cycle.h"
 #include "app/startup.h"
 #include "platform/backend.h"
+#include "platform/bios_keys.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/screen.h"
@@ -198,24 +200,29 @@ int CheckScreen(toolkit::FrameWindow& frame, const std::string& where, std::set<
 // One poll's worth of a walk through the program: a keystroke, a click, or a look at the
 // screen.
 struct Step {
-    uint8_t character = 0;
-    uint8_t scan = 0;
+    const char* key = nullptr;   // a key name of the scripts, for a keystroke
     const char* look = nullptr;  // what is on the screen, for a look; "" for a button release
     bool click = false;          // at (x, y) in the editor window
     int x = 0, y = 0;
 };
 
-Step Key(uint8_t character, uint8_t scan) {
-    return {character, scan, nullptr};
+constexpr Step Key(const char* name) {
+    return {name};
 }
 Step Look(const char* what) {
-    return {0, 0, what};
+    return {nullptr, what};
 }
 Step Click(int x, int y) {
-    return {0, 0, nullptr, true, x, y};
+    return {nullptr, nullptr, true, x, y};
 }
 
-constexpr Step kEsc{27, 0x01, nullptr}, kEnter{13, 0x1C, nullptr};
+constexpr Step kEsc = Key("Esc"), kEnter = Key("Enter");
+
+void PushKey(const char* name) {
+    const std::optional<platform::KeyStroke> stroke = platform::ParseKeyName(name);
+    ASSERT_TRUE(stroke.has_value()) << name;
+    platform::TheKeyboard().Push(stroke->key);
+}
 
 // A display that takes the next step at every poll, so that the checks run while the modal
 // loops of the dialogs wait for input. Once the walk is done it presses Esc, which closes
@@ -231,7 +238,7 @@ public:
             return;
         }
         if (steps_.empty()) {
-            platform::TheKeyboard().Push({0x01, 27});
+            PushKey("Esc");
             return;
         }
         const Step step = steps_.front();
@@ -241,12 +248,12 @@ public:
             const toolkit::FrameWindow& editor = *app::TheAppState().editorWindow;
             platform::TheMouse().MoveTo(editor.x + step.x, editor.y + step.y);
             platform::TheMouse().SetButton(platform::MouseDriver::kLeft, step.look == nullptr);
-            if (step.look == nullptr) steps_.push_front({0, 0, "", true, step.x, step.y});
+            if (step.look == nullptr) steps_.push_front({nullptr, "", true, step.x, step.y});
             quiet_ = 3;
             return;
         }
         if (step.look == nullptr) {
-            platform::TheKeyboard().Push({step.scan, step.character});
+            PushKey(step.key);
             quiet_ = 3;
             return;
         }
@@ -268,9 +275,9 @@ private:
     int quiet_ = 0;
 };
 
-// The editor's keys: Alt+C, Alt+E, Alt+I, Alt+S, Alt+D, Alt+H (in help, Alt+S is its Search).
-constexpr Step kChange{0, 0x2E, nullptr}, kExport{0, 0x12, nullptr}, kImport{0, 0x17, nullptr},
-    kSave{0, 0x1F, nullptr}, kDefault{0, 0x20, nullptr}, kHelp{0, 0x23, nullptr};
+// The editor's keys; in help, Alt+S is its Search.
+constexpr Step kChange = Key("Alt+C"), kExport = Key("Alt+E"), kImport = Key("Alt+I"),
+               kSave = Key("Alt+S"), kDefault = Key("Alt+D"), kHelp = Key("Alt+H");
 
 // Every dialog of the program once, each looked at when it has opened. The directory holds
 // "x", an export file, and "z", a file too short to be one, and no LODESTAR.DAT.
@@ -280,15 +287,15 @@ std::deque<Step> Walk() {
         Look("the editor"),
         kChange, Look("the colour dialog"), kEsc,
         // Overwriting "x" is asked first; No asks for the name again.
-        kExport, Look("the export name"), Key('x', 0x2D), kEnter, Look("overwrite?"),
-        Key('n', 0x31), kEsc,
-        kImport, Key('y', 0x15), kEnter, Look("file not found"), kEnter,
-        Key(0x08, 0x0E), Key('z', 0x2C), kEnter, Look("not an exported file"), kEnter, kEsc,
+        kExport, Look("the export name"), Key("x"), kEnter, Look("overwrite?"),
+        Key("n"), kEsc,
+        kImport, Key("y"), kEnter, Look("file not found"), kEnter,
+        Key("Backspace"), Key("z"), kEnter, Look("not an exported file"), kEnter, kEsc,
         kSave, Look("unable to save"), kEnter,
         // Default changes the scheme, so leaving asks first.
         kDefault, kEsc, Look("save changed data?"), kEsc,
         kHelp, Look("help"), kSave, Look("help search"),
-        Key('q', 0x10), Key('q', 0x10), kEnter, Look("text not found"), kEnter, kEsc,
+        Key("q"), Key("q"), kEnter, Look("text not found"), kEnter, kEsc,
         // The menu bar keeps the focus after its menu, so this goes last.
         Click(28, 33), Look("the sample menu"), kEsc,
     };

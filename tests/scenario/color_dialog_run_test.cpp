@@ -10,14 +10,7 @@ using resources::ColorRole;
 
 using ColorDialogRun = ChromatRun;
 
-// On 640 x 480 the palette dialog of 16 cells is at (111, 193), the one of 256 at (111, 5);
-// cell i is at (i mod 16 x 25 + 10, i / 16 x 25 + 35) in it, 20 pixels square. The RGB dialog
-// is at (142, 71) with its colour field at (152, 106).
-std::string CellClick(int dialogY, int cell) {
-    return "click " + std::to_string(111 + 10 + cell % 16 * 25 + 10) + " " +
-           std::to_string(dialogY + 35 + cell / 16 * 25 + 10) + "\n";
-}
-
+// On 640 x 480 the RGB dialog is at (142, 71) with its colour field at (152, 106).
 constexpr int kFieldLeft = 152;
 constexpr int kFieldTop = 106;
 

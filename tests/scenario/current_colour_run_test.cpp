@@ -19,13 +19,6 @@ namespace {
 
 using resources::ColorRole;
 
-// On 640 x 480 the editor is at (152, 47); the palette dialog of 256 cells at (111, 5), that
-// of 16 at (111, 193), with cell i at (i mod 16 x 25 + 10, i / 16 x 25 + 35) in it.
-std::string CellClick(int dialogY, int cell) {
-    return "click " + std::to_string(111 + 10 + cell % 16 * 25 + 10) + " " +
-           std::to_string(dialogY + 35 + cell / 16 * 25 + 10) + "\n";
-}
-
 constexpr int kStripTop = 464;  // the 16 rows at the bottom of a 640 x 480 screen
 
 class CurrentColourRun : public ChromatRun {
@@ -85,14 +78,6 @@ protected:
         strip.rgb.assign(image.rgb.begin() + 3 * 640 * kStripTop, image.rgb.end());
         return strip;
     }
-
-    static resources::ColorScheme BuiltIn(uint8_t mode) {
-        resources::ColorScheme scheme;
-        if (resources::IsDirectColourMode(mode)) {
-            for (uint16_t& value : scheme.Values()) value = platform::VgaDefaultTo565(value);
-        }
-        return scheme;
-    }
 };
 
 TEST_F(CurrentColourRun, ThePaletteOpensWithTheCurrentCellMarkedAndTheCursorOnIt) {
@@ -136,7 +121,7 @@ TEST_F(CurrentColourRun, TheStatusStripNamesTheSelectedRoleAndItsValue) {
         const RunResult run =
             RunScript("pass 1\nshot first.png\nkey Down\nshot second.png\nexit\n");
         ASSERT_EQ(run.status, 0) << run.err;
-        const resources::ColorScheme scheme = BuiltIn(c.mode);
+        const resources::ColorScheme scheme = BuiltInScheme(c.mode);
         EXPECT_TRUE(ShotStrip("first.png") == DrawnStrip(c.mode, scheme, c.desktop)) << c.desktop;
         EXPECT_TRUE(ShotStrip("second.png") == DrawnStrip(c.mode, scheme, c.activeTitleBar))
             << c.activeTitleBar;
@@ -151,7 +136,7 @@ TEST_F(CurrentColourRun, AnUnreadableTextIsNamedOnTheStripUntilItIsReadableAgain
     const RunResult run = RunScript(select + "key Alt+C\n" + CellClick(5, 7) +
                                     "shot unreadable.png\nkey Ctrl+Z\nshot readable.png\nexit\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    resources::ColorScheme scheme = BuiltIn(25);
+    resources::ColorScheme scheme = BuiltInScheme(25);
     EXPECT_TRUE(ShotStrip("readable.png") == DrawnStrip(25, scheme, "Menu Text: 0 (#000000)"));
     scheme[ColorRole::MenuText] = 7;
     EXPECT_TRUE(ShotStrip("unreadable.png") ==

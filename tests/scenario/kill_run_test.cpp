@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -16,6 +17,7 @@
 #include "resources/library_directory.h"
 #include "tests/scenario/run_chromat.h"
 #include "tests/support/figures.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -42,10 +44,10 @@ protected:
         if (RunProgram(dir_, kStrace, {"-qq", "-o", "/dev/null", "/bin/true"}).status != 0) {
             GTEST_SKIP() << "strace cannot trace here";
         }
-        // LeakSanitizer cannot work under ptrace.
+        // LeakSanitizer cannot work under ptrace; the other tests keep it.
         const char* options = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(),
-               1);
+        noLeakCheck_.emplace("ASAN_OPTIONS",
+                             std::string(options ? options : "") + ":detect_leaks=0");
         MakeLodestarInMode(18);
         library_ = ReadFile("LODESTAR.DAT");
         const std::vector<uint8_t> bytes(library_.begin(), library_.end());
@@ -119,6 +121,7 @@ protected:
 
     std::string library_;
     size_t viOffset_ = 0;
+    std::optional<ScopedEnv> noLeakCheck_;
 };
 
 constexpr const char* kSave = "key Alt+D\nkey Alt+S\nexit\n";

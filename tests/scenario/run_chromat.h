@@ -22,6 +22,14 @@
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
+// A click on a cell of the palette dialog on 640 x 480: the dialog of 256 cells is at
+// (111, 5), that of 16 at (111, 193); cell i is at (i mod 16 x 25 + 10, i / 16 x 25 + 35) in
+// it, 20 pixels square.
+inline std::string CellClick(int dialogY, int cell) {
+    return "click " + std::to_string(111 + 10 + cell % 16 * 25 + 10) + " " +
+           std::to_string(dialogY + 35 + cell / 16 * 25 + 10) + "\n";
+}
+
 // Runs the real program on a script in a fresh directory of its own, which is its current
 // directory: where it looks for Lodestar and where its screenshots land.
 class ChromatRun : public ::testing::Test {
@@ -65,15 +73,22 @@ protected:
         WriteFile(settings, "LODESTAR /T:10\r\n");
     }
 
-    // The same in a given mode, with the built-in colours; in the 64K modes the values are
-    // 5-6-5 colours, so the built-in palette colours as such.
+    // The same in a given mode, with the built-in colours.
     void MakeLodestarInMode(uint8_t mode, const std::vector<std::string>& omit = {}) {
         resources::SettingsEntry vi;
         vi.mode = mode;
-        if (resources::IsDirectColourMode(mode)) {
-            for (uint16_t& value : vi.scheme.Values()) value = platform::VgaDefaultTo565(value);
-        }
+        vi.scheme = BuiltInScheme(mode);
         MakeLodestar("LODESTAR.DAT", "lodestar.str", vi, omit);
+    }
+
+    // The built-in colours as a mode holds them; in the 64K modes the values are 5-6-5
+    // colours, so the built-in palette colours as such.
+    static resources::ColorScheme BuiltInScheme(uint8_t mode) {
+        resources::ColorScheme scheme;
+        if (resources::IsDirectColourMode(mode)) {
+            for (uint16_t& value : scheme.Values()) value = platform::VgaDefaultTo565(value);
+        }
+        return scheme;
     }
 
     void WriteFile(const std::string& name, const std::string& contents) {

@@ -9,6 +9,7 @@
 
 #include "resources/library_entries.h"
 #include "tests/scenario/run_chromat.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -21,56 +22,7 @@ constexpr const char* kScript = "expect-mode 3\nexit\n";
 constexpr const char* kNoDisplay =
     "chromat: no display: set DISPLAY or WAYLAND_DISPLAY, or use --script FILE\n";
 
-// Sets an environment variable (or removes it, for nullopt) for one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 using StartupRun = ChromatRun;
-
-// Runs the program with standard output on /dev/full, which takes no byte; its exit status,
-// and what it printed on standard error in err.
-int RunIntoFullDevice(const std::filesystem::path& dir, const char* option, std::string& err) {
-    const std::filesystem::path errFile = dir / "full-stderr.txt";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int full = ::open("/dev/full", O_WRONLY);
-        const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (full < 0 || errFd < 0) ::_exit(126);
-        ::dup2(full, STDOUT_FILENO);
-        ::dup2(errFd, STDERR_FILENO);
-        ::execl(CHROMAT_EXE, CHROMAT_EXE, option, static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int wstatus = 0;
-    if (pid < 0 || WaitForChild(pid, wstatus, std::chrono::seconds(30)) != ChildEnd::Exited) {
-        return -1;
-    }
-    std::ifstream in(errFile);
-    err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-}
 
 TEST_F(StartupRun, WithoutLodestarTheProgramSaysSoAndEndsWithStatusTwo) {
     RunResult run = RunScript(kScript);
@@ -170,9 +122,11 @@ TEST_F(StartupRun, AFailedStartWaitsInAWindowOnlyWithoutATerminal) {
 TEST_F(StartupRun, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {
     for (const char* option : {"--help", "--version"}) {
         SCOPED_TRACE(option);
-        std::string err;
-        EXPECT_EQ(RunIntoFullDevice(dir_, option, err), 1);
-        EXPECT_EQ(err, "chromat: cannot write to standard output: No space left on device\n");
+        // /dev/full takes no byte.
+        const RunResult full =
+            RunProgram(dir_, CHROMAT_EXE, {option}, std::chrono::seconds(30), nullptr, "/dev/full");
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "chromat: cannot write to standard output: No space left on device\n");
     }
     const RunResult fine = RunProgram(dir_, CHROMAT_EXE, {"--version"});
     EXPECT_EQ(fine.status, 0);

@@ -41,11 +41,12 @@ inline ChildEnd WaitForChild(pid_t pid, int& wstatus, std::chrono::seconds timeo
 
 // Runs a program of the project with its current directory in dir, where it leaves stdout.txt
 // and stderr.txt, and gives back how it ended and what it printed. Its standard input is the
-// test's own, or the file named by input (a terminal's device, /dev/null).
+// test's own, or the file named by input (a terminal's device, /dev/null). Its standard output
+// goes to output instead when that is given (/dev/full), and out is then empty.
 inline RunResult RunProgram(const std::filesystem::path& dir, const char* exe,
                             const std::vector<std::string>& args,
                             std::chrono::seconds timeout = std::chrono::seconds(120),
-                            const char* input = nullptr) {
+                            const char* input = nullptr, const char* output = nullptr) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (input) {
@@ -53,7 +54,8 @@ inline RunResult RunProgram(const std::filesystem::path& dir, const char* exe,
             if (in < 0 || ::dup2(in, STDIN_FILENO) < 0) ::_exit(126);
         }
         if (::chdir(dir.c_str()) != 0) ::_exit(126);
-        const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out =
+            ::open(output != nullptr ? output : "stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0) ::_exit(126);
         ::dup2(out, STDOUT_FILENO);
@@ -75,7 +77,7 @@ inline RunResult RunProgram(const std::filesystem::path& dir, const char* exe,
         std::ifstream in(dir / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
-    run.out = text("stdout.txt");
+    if (output == nullptr) run.out = text("stdout.txt");
     run.err = text("stderr.txt");
     return run;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/whole_file.h"
+#include "resources/library_entries.h"
 
 namespace chromat_dat {
 
@@ -17,8 +18,8 @@ bool IsProtected(const std::string& target, const std::string& source) {
     if (!id) return false;
     const std::string directory = dos::SplitPath(target).prefix;
     return (!source.empty() && dos::IdOf(source) == id) ||
-           dos::IdOf(directory + "LODESTAR.DAT") == id ||
-           dos::IdOf(directory + "lodestar.str") == id;
+           dos::IdOf(directory + resources::kLibraryFileName) == id ||
+           dos::IdOf(directory + resources::kSettingsFileName) == id;
 }
 
 bool Refuse(const std::string& path, const char* why, std::ostream& err) {
