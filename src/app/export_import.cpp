@@ -24,7 +24,6 @@ namespace app {
 namespace {
 
 constexpr int kMaxNameLength = 63;
-constexpr int kQuestionIcon = toolkit::kIconQuestion, kInformationIcon = toolkit::kIconInformation;
 constexpr int kNameBoxExtraWidth = 120;
 constexpr const char* kLodestarFile = "Lodestar's own files cannot be replaced.";
 constexpr const char* kUnableToSave = "Unable to save data.";
@@ -33,7 +32,7 @@ constexpr const char* kUnableToSave = "Unable to save data.";
 // code page, for the box; path is how the file system spells it.
 bool AskName(const char* title, std::string& name, std::string& path) {
     const bool given = askText(TheAppState().editorWindow, title, toolkit::kButtonsOkCancel,
-                               kInformationIcon, "Enter file name", kMaxNameLength, name,
+                               toolkit::kIconInformation, "Enter file name", kMaxNameLength, name,
                                kNameBoxExtraWidth) != toolkit::kResultCancel;
     path = platform::Cp437ToUtf8(name);
     return given;
@@ -85,7 +84,7 @@ void exportSettings() {
             continue;
         }
         if (dos::Exists(path) &&
-            askQuestion(app.editorWindow, "Export", toolkit::kButtonsYesNo, kQuestionIcon,
+            askQuestion(app.editorWindow, "Export", toolkit::kButtonsYesNo, toolkit::kIconQuestion,
                         "Overwrite existing file?", 0) == toolkit::kResultNo) {
             continue;
         }

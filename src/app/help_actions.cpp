@@ -14,14 +14,14 @@ namespace app {
 namespace {
 
 constexpr const char* kHelpTitle = "Help";
-constexpr int kCloseRequested = help::HelpWindow::kCloseRequested;
 
 }  // namespace
 
 bool helpStep() {
     AppState& app = TheAppState();
     if (app.helpWindow == nullptr) return false;
-    if (app.helpWindow->CloseState() == kCloseRequested || closeRequestedOutsideDrag()) {
+    if (app.helpWindow->CloseState() == help::HelpWindow::kCloseRequested ||
+        closeRequestedOutsideDrag()) {
         closeHelp();
     }
     return true;

@@ -7,6 +7,7 @@
 #include "app/scheme_history.h"
 #include "platform/close_request.h"
 #include "resources/file_parts.h"
+#include "resources/library_entries.h"
 #include "resources/settings_file.h"
 #include "toolkit/core/frame_window.h"
 #include "toolkit/dialogs/message_box.h"
@@ -17,8 +18,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kLibraryName = "LODESTAR.DAT";
-constexpr int kQuestionIcon = toolkit::kIconQuestion;
 constexpr const char* kNotReadOnly = "Data saved, but the file is no longer read-only.";
 
 }  // namespace
@@ -29,16 +28,16 @@ int saveSettings() {
     app.savedEntry.mode = app.currentMode;
     std::string reason;
     const resources::EntryWrite outcome =
-        resources::writeSettingsEntry(kLibraryName, app.savedEntry, reason);
+        resources::writeSettingsEntry(resources::kLibraryFileName, app.savedEntry, reason);
     if (outcome == resources::EntryWrite::NotWritten) {
-        resources::reportFailure("write", kLibraryName, reason);
+        resources::reportFailure("write", resources::kLibraryFileName, reason);
         showError(app.editorWindow, "Error", "Unable to save data.");
         return 0;
     }
     app.changed = 0;
     app.history.MarkWritten({app.savedEntry.scheme, app.savedEntry.mode});
     if (outcome == resources::EntryWrite::AttributeNotRestored) {
-        resources::reportFailure("make read-only again", kLibraryName, reason);
+        resources::reportFailure("make read-only again", resources::kLibraryFileName, reason);
         showError(app.editorWindow, "Error", kNotReadOnly);
     }
     return 1;
@@ -48,7 +47,7 @@ int confirmDiscard() {
     AppState& app = TheAppState();
     if (app.changed == 0) return 1;
     const int answer = askQuestion(app.editorWindow, "Save", toolkit::kButtonsYesNoCancel,
-                                   kQuestionIcon, "Save Changed Data?", 120);
+                                   toolkit::kIconQuestion, "Save Changed Data?", 120);
     // Closing the window again while the question was up is answered by it.
     platform::TakeCloseRequest();
     switch (answer) {
