@@ -41,10 +41,10 @@ done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -1 "$work/display")"
 
-# Starts chromat in a fresh copy of the demo directory (or of $source) and waits for its window.
+# Starts chromat in a fresh copy of the demo directory and waits for its window.
 start() {
     rm -rf "$work/run"
-    cp -r "${source:-$demo}" "$work/run"
+    cp -r "$demo" "$work/run"
     (cd "$work/run" && exec "$chromat" "$@" >stdout.txt 2>stderr.txt) &
     app_pid=$!
     find_window
