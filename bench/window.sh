@@ -72,11 +72,10 @@ start_xvfb() {
 # A screen like a laptop's: the 640 x 480 modes get scale 2, 800 x 600 scale 1.
 start_xvfb 1920x1080x24
 
-# A Lodestar directory in mode 25 (640 x 480 x 256), and one whose font is damaged, which
-# ends on the blinking error screen.
-mkdir "$work/lodestar" "$work/broken"
-"$build/chromat-dat" build "$work/lodestar/LODESTAR.DAT" --mode 25 >/dev/null
-printf 'LODESTAR /T:15\r\n' >"$work/lodestar/lodestar.str"
+# The demo Lodestar directory, in mode 25 (640 x 480 x 256), and a copy whose font is damaged,
+# which ends on the blinking error screen.
+cp -r "$build/demo" "$work/lodestar"
+mkdir "$work/broken"
 cp "$work/lodestar/"* "$work/broken/"
 offset=$("$build/chromat-dat" list "$work/broken/LODESTAR.DAT" | awk '$1 == "SYSTM12.CFF" { print $2 }')
 head -c 64 /dev/zero | tr '\0' '\377' |

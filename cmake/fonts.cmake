@@ -18,15 +18,12 @@ set(CHROMAT_REGULAR_PCF_SHA256
 set(CHROMAT_BOLD_PCF_SHA256
     "03e3e310cabf5d36c3b05ac70816776eef1bee4ce716993a85cb8614f70c752f"
     CACHE STRING "SHA-256 of CHROMAT_BOLD_PCF; empty skips the check")
-foreach(_font_input IN ITEMS CHROMAT_REGULAR_PCF CHROMAT_BOLD_PCF CHROMAT_FONT_COPYRIGHT)
-    if(NOT EXISTS "${${_font_input}}")
-        message(FATAL_ERROR "Font file ${${_font_input}} not found; install xfonts-100dpi "
-                            "(scripts/install-deps) or set ${_font_input}.")
-    endif()
-endforeach()
-include("${PROJECT_SOURCE_DIR}/cmake/pinned_source.cmake")
-chromat_check_pinned_source("${CHROMAT_REGULAR_PCF}" CHROMAT_REGULAR_PCF_SHA256 xfonts-100dpi)
-chromat_check_pinned_source("${CHROMAT_BOLD_PCF}" CHROMAT_BOLD_PCF_SHA256 xfonts-100dpi)
+chromat_check_pinned_source(CHROMAT_REGULAR_PCF CHROMAT_REGULAR_PCF_SHA256 xfonts-100dpi)
+chromat_check_pinned_source(CHROMAT_BOLD_PCF CHROMAT_BOLD_PCF_SHA256 xfonts-100dpi)
+if(NOT EXISTS "${CHROMAT_FONT_COPYRIGHT}")
+    message(FATAL_ERROR "Font file ${CHROMAT_FONT_COPYRIGHT} not found; install xfonts-100dpi "
+                        "(scripts/install-deps) or set CHROMAT_FONT_COPYRIGHT.")
+endif()
 find_program(CHROMAT_PCF2BDF pcf2bdf)
 if(NOT CHROMAT_PCF2BDF)
     message(FATAL_ERROR "pcf2bdf not found; install pcf2bdf (scripts/install-deps).")

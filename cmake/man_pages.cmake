@@ -7,7 +7,6 @@ math(EXPR _month_index "${CMAKE_MATCH_2} - 1")
 list(GET _months ${_month_index} _month)
 set(CHROMAT_MAN_DATE "${_month} ${CMAKE_MATCH_1}")
 
-find_program(GZIP_PROGRAM gzip REQUIRED)
 set(CHROMAT_MAN_DIR "${PROJECT_BINARY_DIR}/man")
 set(_man_pages)
 foreach(page chromat.1 chromat-dat.1)

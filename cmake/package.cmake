@@ -24,6 +24,17 @@ if(NOT _changelog_top MATCHES "^chromat \\(${PROJECT_VERSION}\\) ")
     message(FATAL_ERROR "packaging/changelog starts with '${_changelog_top}'; its first entry "
                         "must be for version ${PROJECT_VERSION}.")
 endif()
+# Its trailer gives the date as "Fri, 25 Dec 2026 12:00:00 +0000".
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _release "${CHROMAT_RELEASE_DATE}")
+set(_month_abbreviations Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+math(EXPR _month_index "${CMAKE_MATCH_2} - 1")
+list(GET _month_abbreviations ${_month_index} _month)
+set(_changelog_date "${CMAKE_MATCH_3} ${_month} ${CMAKE_MATCH_1}")
+file(STRINGS "${_changelog}" _changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT _changelog_trailer MATCHES "  [A-Z][a-z][a-z], ${_changelog_date} ")
+    message(FATAL_ERROR "packaging/changelog's first entry ends with '${_changelog_trailer}'; "
+                        "it must be dated ${_changelog_date} (${CHROMAT_RELEASE_DATE}).")
+endif()
 add_custom_command(
     OUTPUT "${_doc_dir}/changelog.gz"
     COMMAND "${GZIP_PROGRAM}" -9n -c "${_changelog}" > "${_doc_dir}/changelog.gz"

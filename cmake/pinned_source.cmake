@@ -2,7 +2,12 @@
 # file gives different glyphs, and every reference image would then fail without saying why;
 # so each file is checked against the SHA-256 of the version the project was made with, and a
 # change of the file runs the check again.
-function(chromat_check_pinned_source path sum_variable package)
+function(chromat_check_pinned_source path_variable sum_variable package)
+    set(path "${${path_variable}}")
+    if(NOT EXISTS "${path}")
+        message(FATAL_ERROR "${path} not found; install ${package} (scripts/install-deps) or set "
+                            "${path_variable}.")
+    endif()
     set(_expected "${${sum_variable}}")
     if(_expected STREQUAL "")
         return()

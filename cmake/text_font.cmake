@@ -5,12 +5,7 @@ set(CHROMAT_TEXT_FONT "/usr/share/consolefonts/Uni2-VGA16.psf.gz"
 # The file of console-setup-linux 1.221 (Debian 12).
 set(CHROMAT_TEXT_FONT_SHA256 "4ba3319ee6d5ee41b00fa17ff4abb559614bf887f28a95a7728ffd0eb28905f8"
     CACHE STRING "SHA-256 of CHROMAT_TEXT_FONT; empty skips the check")
-if(NOT EXISTS "${CHROMAT_TEXT_FONT}")
-    message(FATAL_ERROR "Text font ${CHROMAT_TEXT_FONT} not found; install console-setup-linux "
-                        "(scripts/install-deps) or set CHROMAT_TEXT_FONT.")
-endif()
-include("${PROJECT_SOURCE_DIR}/cmake/pinned_source.cmake")
-chromat_check_pinned_source("${CHROMAT_TEXT_FONT}" CHROMAT_TEXT_FONT_SHA256 console-setup-linux)
+chromat_check_pinned_source(CHROMAT_TEXT_FONT CHROMAT_TEXT_FONT_SHA256 console-setup-linux)
 
 add_executable(psf-to-cpp "${PROJECT_SOURCE_DIR}/tools/psf_to_cpp.cpp"
                           "${PROJECT_SOURCE_DIR}/src/platform/cp437.cpp")

@@ -41,10 +41,10 @@ done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -1 "$work/display")"
 
-# Starts chromat in a fresh copy of the demo directory (or of $source) and waits for its window.
+# Starts chromat in a fresh copy of the demo directory and waits for its window.
 start() {
     rm -rf "$work/run"
-    cp -r "${source:-$demo}" "$work/run"
+    cp -r "$demo" "$work/run"
     (cd "$work/run" && exec "$chromat" "$@" >stdout.txt 2>stderr.txt) &
     app_pid=$!
     find_window
@@ -144,6 +144,35 @@ vi_value() {
     "$chromat_dat" show "$work/run/LODESTAR.DAT" | awk -v role="$1" '$2 == role { print $(NF-1) }'
 }
 
+# scripted NAME LINE...: runs the script of the LINEs in a fresh copy of the demo, $work/NAME.
+scripted() {
+    local dir=$work/$1
+    shift
+    mkdir -p "$dir"
+    cp "$demo"/* "$dir/"
+    printf '%s\n' "$@" >"$dir/script.txt"
+    (cd "$dir" && "$chromat" --script script.txt) || fail "the scripted run failed"
+}
+
+# mode_switch X Y MODE SIZE START_FAULT MODE_FAULT [ARG...]: starts chromat with the ARGs, expects
+# 640x480 at scale 2, clicks the mode button at the editor's (X, Y), expects a window of SIZE for
+# MODE, and quits without saving. The FAULTs are the failures for a wrong first and second size.
+mode_switch() {
+    local x=$1 y=$2 mode=$3 size=$4 start_fault=$5 mode_fault=$6
+    shift 6
+    start "$@"
+    echo "640x480x256: window ${win_w}x${win_h} (expected 1280x960)"
+    [[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "$start_fault"
+    click_mode "$x" "$y"
+    echo "$mode: window ${WIDTH}x${HEIGHT} (expected $size)"
+    [[ "${WIDTH}x${HEIGHT}" == "$size" ]] || fail "$mode_fault"
+    xdotool mousemove 1 1
+    keys Escape n
+    finish
+    echo "exit status $status (expected 0)"
+    [[ "$status" == "0" ]] || fail "exit status $status"
+}
+
 echo "== Alt+C, a cell by the arrow keys, Enter, Alt+S, Esc"
 start
 # On a 1400 x 1050 screen the largest whole scale of 640 x 480 that fits is 2.
@@ -165,10 +194,7 @@ echo "saved Desktop value: $desktop (expected 4); exit status: $status (expected
 
 echo "== the window's close button after a change"
 # What the question looks like, from a scripted run of the same steps.
-mkdir -p "$work/scripted"
-cp "$demo"/* "$work/scripted/"
-printf 'key Alt+d\nclose\nshot question.png\nkey y\n' >"$work/scripted/script.txt"
-(cd "$work/scripted" && "$chromat" --script script.txt) || fail "the scripted run failed"
+scripted scripted "key Alt+d" close "shot question.png" "key y"
 saved_default=$("$chromat_dat" show "$work/scripted/LODESTAR.DAT" | awk '$2 == "Desktop" { print $(NF-1) }')
 start
 keys alt+d
@@ -214,26 +240,14 @@ cmp -s <(head -c 63 "$work/vi.bin") "$work/run/yzß@{" ||
 echo "export file holds the 63 bytes of the saved scheme"
 
 echo "== the demo starts in 640x480x256; a click on 1024x768x64K restarts it there, at scale 1"
-start
-echo "640x480x256: window ${win_w}x${win_h} (expected 1280x960)"
-[[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "the demo does not start at 640x480 at scale 2"
-# The radio button "1024x768x64K" of the editor's Mode group.
-click_mode 383 293
-# 1024 x 768 at scale 2 would not fit the 1400 x 1050 screen.
-echo "1024x768x64K: window ${WIDTH}x${HEIGHT} (expected 1024x768)"
-[[ "$WIDTH" == 1024 && "$HEIGHT" == 768 ]] || fail "the window did not follow the mode at scale 1"
-xdotool mousemove 1 1
-keys Escape n
-finish
-echo "exit status $status (expected 0)"
-[[ "$status" == "0" ]] || fail "exit status $status"
+# The radio button "1024x768x64K" of the editor's Mode group; 1024 x 768 at scale 2 would not fit
+# the 1400 x 1050 screen.
+mode_switch 383 293 1024x768x64K 1024x768 "the demo does not start at 640x480 at scale 2" \
+    "the window did not follow the mode at scale 1"
 
 echo "== Shift held over Left in the export name selects, as in a scripted run"
-mkdir -p "$work/selected"
-cp "$demo"/* "$work/selected/"
-printf 'key Alt+e\ntype "abcdef"\nkey Shift+Left\nkey Shift+Left\ntype "Z"\nkey Enter\nexit\n' \
-    >"$work/selected/script.txt"
-(cd "$work/selected" && "$chromat" --script script.txt) || fail "the scripted run failed"
+scripted selected "key Alt+e" 'type "abcdef"' "key Shift+Left" "key Shift+Left" 'type "Z"' \
+    "key Enter" exit
 start
 keys alt+e
 xdotool type --delay 100 'abcdef'
@@ -254,24 +268,12 @@ echo "export file: '$window_name' in the window, '$script_name' in the script (e
 [[ "$status" == "0" ]] || fail "exit status $status"
 
 echo "== --scale 2 is kept across a change of video mode"
-start --scale 2
-echo "640x480x256: window ${win_w}x${win_h}"
-[[ "$win_w" == 1280 && "$win_h" == 960 ]] || fail "the window is not at scale 2"
 # The radio button "800x600x256" of the editor's Mode group.
-click_mode 283 277
-echo "800x600x256: window ${WIDTH}x${HEIGHT} (expected 1600x1200)"
-[[ "$WIDTH" == 1600 && "$HEIGHT" == 1200 ]] || fail "the scale changed with the mode"
-xdotool mousemove 1 1
-keys Escape n
-finish
-echo "exit status $status (expected 0)"
-[[ "$status" == "0" ]] || fail "exit status $status"
+mode_switch 283 277 800x600x256 1600x1200 "the window is not at scale 2" \
+    "the scale changed with the mode" --scale 2
 
 echo "== a drag of the editor by its title bar and a click in the role list, with the mouse"
-mkdir -p "$work/dragged"
-cp "$demo"/* "$work/dragged/"
-printf 'drag 300 60 220 110\nclick 170 250\nshot dragged.png\nexit\n' >"$work/dragged/script.txt"
-(cd "$work/dragged" && "$chromat" --script script.txt) || fail "the scripted run failed"
+scripted dragged "drag 300 60 220 110" "click 170 250" "shot dragged.png" exit
 start
 xdotool mousemove --window "$window" $((300 * 2)) $((60 * 2)) mousedown 1
 for step in $(seq 10); do
